@@ -1,0 +1,64 @@
+// The hall of fame's sort and rank order.
+#include "HallTable.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace gemrow {
+
+namespace {
+
+double RankTime(double t)
+{
+    return std::isfinite(t) && t >= 0.0 ? t : std::numeric_limits<double>::infinity();
+}
+
+// A stable exchange sort with a fixed number of passes: equal entries never trade places, so an older
+// result stays above a newer one with the same points and time.
+void Passes(GameState& state, bool followNewcomer)
+{
+    auto& slots = state.HallOfFame;
+    for (int pass = 1; pass <= kHallSize; ++pass) {
+        for (int i = 1; i <= kHallSlots - pass; ++i) {
+            if (RanksBelow(slots[i - 1], slots[i])) {
+                std::swap(slots[i - 1], slots[i]);
+                if (followNewcomer && state.HallPlace == i + 1)
+                    state.HallPlace = i;
+            }
+        }
+    }
+}
+
+} // namespace
+
+THallEntry DefaultHallEntry()
+{
+    return THallEntry{PlayerNameText::FromBytes(kDefaultPlayerName), 0, 0.0};
+}
+
+bool RanksBelow(const THallEntry& a, const THallEntry& b)
+{
+    if (a.Points != b.Points)
+        return a.Points < b.Points;
+    return RankTime(a.GameTime) > RankTime(b.GameTime);
+}
+
+void ResetHallOfFame(GameState& state)
+{
+    state.HallPlace = kHallSlots;
+    state.HallOfFame.fill(DefaultHallEntry());
+}
+
+void SortHallOfFame(GameState& state)
+{
+    state.HallPlace = kHallSlots;
+    Passes(state, true);
+}
+
+void RankHallOfFame(GameState& state)
+{
+    Passes(state, false);
+}
+
+} // namespace gemrow

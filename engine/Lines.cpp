@@ -1,0 +1,78 @@
+// Finding runs of five or more, blinking them away and scoring them.
+#include "Engine.h"
+
+namespace gemrow {
+
+namespace {
+
+// Forward in scan order, so each run is found from its first cell: right, down, down-right, down-left.
+struct Direction {
+    int dcol;
+    int drow;
+};
+constexpr Direction kDirections[4] = {{1, 0}, {0, 1}, {1, 1}, {-1, 1}};
+
+constexpr int kMinRun = 5;
+
+int RunLength(const Grid& field, int col, int row, Direction d)
+{
+    const std::int32_t code = field[col][row];
+    int length = 1;
+    for (;;) {
+        col += d.dcol;
+        row += d.drow;
+        if (col < 0 || col >= kBoardSize || row < 0 || row >= kBoardSize || field[col][row] != code)
+            return length;
+        ++length;
+    }
+}
+
+} // namespace
+
+void Engine::RemoveRun(CellPos start, int dcol, int drow, int length)
+{
+    int passes = st.AnimateDelete ? 3 : 1;
+    for (;;) {
+        st.WaveField = st.Field;
+        for (int i = 0; i < length; ++i)
+            ClearCell(CellPos{static_cast<std::uint8_t>(start.col + i * dcol),
+                              static_cast<std::uint8_t>(start.row + i * drow)});
+        --passes;
+        ws.RepaintGameField();
+        ws.Sleep(kFrameMilliseconds);
+        if (passes == 0)
+            break;
+        st.Field = st.WaveField;
+        ws.RepaintGameField();
+        ws.Sleep(kFrameMilliseconds);
+    }
+    st.Score += length * (length - 4);
+    ws.UpdateScoreLabels();
+    if (st.SoundDelete)
+        ws.PlaySoundCue(SoundCue::Delete);
+    st.BallCount -= length;
+}
+
+bool Engine::RemoveLines()
+{
+    bool removed = false;
+    for (int row = 0; row < kBoardSize; ++row) {
+        for (int col = 0; col < kBoardSize; ++col) {
+            const std::int32_t code = st.Field[col][row];
+            if (code == kEmptyCell || code > kAnnouncedBase)
+                continue;
+            for (const Direction d : kDirections) {
+                const int length = RunLength(st.Field, col, row, d);
+                if (length >= kMinRun) {
+                    RemoveRun(CellPos{static_cast<std::uint8_t>(col), static_cast<std::uint8_t>(row)}, d.dcol,
+                              d.drow, length);
+                    removed = true;
+                    break;
+                }
+            }
+        }
+    }
+    return removed;
+}
+
+} // namespace gemrow

@@ -1,0 +1,23 @@
+// Formatting of play times.
+#include "PlayTime.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace gemrow {
+
+std::string FormatPlayTime(double days)
+{
+    // Beyond this many days the seconds no longer fit a 64-bit count; no real game gets near it.
+    constexpr double kLongest = 1e12;
+    if (!std::isfinite(days) || days < 0.0 || days > kLongest)
+        return "?";
+    // Milliseconds first, so that a value a hair under a whole second is not shown a second short.
+    const long long ms = std::llround(days * 86400000.0);
+    const long long seconds = ms / 1000;
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
+} // namespace gemrow

@@ -1,0 +1,87 @@
+// Mouse clicks into turns, the preview strip's drop, and one-level undo.
+#include "Engine.h"
+
+namespace gemrow {
+
+void Engine::DrawGridGameFieldMouseDown(MouseButton button, ShiftState shift, int col, int row)
+{
+    if (button == MouseButton::Left && shift == LeftButtonHeld) {
+        DownCol = col;
+        DownRow = row;
+    }
+}
+
+void Engine::DrawGridGameFieldMouseUp(MouseButton button, ShiftState shift, int col, int row)
+{
+    if (button != MouseButton::Left || shift != 0 || col != DownCol || row != DownRow
+        || st.GameStatus != Status::Playing)
+        return;
+    if (col < 0 || col >= kBoardSize || row < 0 || row >= kBoardSize)
+        return;
+
+    const std::int32_t v = st.Field[col][row];
+    if (IsBall(v)) {
+        st.Selected = true;
+        st.SelCol = static_cast<std::uint8_t>(col);
+        st.SelRow = static_cast<std::uint8_t>(row);
+        ws.RepaintGameField();
+        if (st.SoundSelect)
+            ws.PlaySoundCue(SoundCue::Select);
+        return;
+    }
+    if (!st.Selected || !IsFree(v))
+        return;
+
+    st.DestCol = static_cast<std::uint8_t>(col);
+    st.DestRow = static_cast<std::uint8_t>(row);
+    if (FindPathAndMove()) {
+        st.UndoAvailable = true;
+        ws.SetMenuEnabled(MenuItem::MenuBack, true);
+        RunTurn();
+        ws.RepaintGameField();
+        ws.RepaintNextBalls();
+    } else if (st.SoundStop) {
+        ws.PlaySoundCue(SoundCue::Stop);
+    }
+}
+
+// After a carried-out move: scan; if nothing went, drop and scan again. When the drop fills the board,
+// the scan comes before the end test, so lines the dropped balls complete are scored before the result
+// is recorded, and free their cells for the next announcement.
+void Engine::RunTurn()
+{
+    if (RemoveLines()) {
+        RemoveLines();
+        return;
+    }
+    PutNextBalls();
+    if (st.BallCount < kFullBoard) {
+        GenerateNextBalls();
+        RemoveLines();
+        return;
+    }
+    RemoveLines();
+    GenerateNextBalls();
+}
+
+void Engine::DrawGridNextBallsClick()
+{
+    if (st.GameStatus != Status::Playing)
+        return;
+    DropNextBalls();
+    ws.RepaintNextBalls();
+    ws.RepaintGameField();
+}
+
+void Engine::MenuBackClick()
+{
+    st.UndoAvailable = false;
+    ws.SetMenuEnabled(MenuItem::MenuBack, false);
+    st.RestoreUndoSnapshot();
+    st.Selected = false;
+    ws.RepaintGameField();
+    ws.RepaintNextBalls();
+    ws.UpdateScoreLabels();
+}
+
+} // namespace gemrow

@@ -1,0 +1,53 @@
+// Everything the rules ask of the window: repaints, labels, menu states, the clock, cues, the result, sleep, time, dice.
+#pragma once
+
+namespace gemrow {
+
+enum class MenuItem { MenuBack, MenuPause, MenuSave, MenuEnd };
+
+enum class SoundCue { Select, Stop, Move, Delete, Victory, Fail };
+
+// The name a cue is played by.
+constexpr const char* SoundCueName(SoundCue cue)
+{
+    switch (cue) {
+    case SoundCue::Select: return "Select";
+    case SoundCue::Stop: return "Stop";
+    case SoundCue::Move: return "Move";
+    case SoundCue::Delete: return "Delete";
+    case SoundCue::Victory: return "Victory";
+    case SoundCue::Fail: return "Fail";
+    }
+    return "";
+}
+
+// Every call comes from the UI thread inside the handler that runs the rule and is finished when it returns;
+// none calls back into the engine, except the result dialog, which reads the state while EndGame waits.
+class WindowServices {
+public:
+    virtual ~WindowServices() = default;
+
+    // Synchronous: when the call returns every cell shows the state as it is now.
+    virtual void RepaintGameField() = 0;
+    virtual void RepaintNextBalls() = 0;
+    virtual void UpdateScoreLabels() = 0;
+
+    virtual void SetMenuEnabled(MenuItem item, bool enabled) = 0;
+    virtual void StartGameTimer() = 0;
+    virtual void StopGameTimer() = 0;
+
+    // Starts the cue and returns at once; a new cue cuts off the one playing. Callers test the cue's flag.
+    virtual void PlaySoundCue(SoundCue cue) = 0;
+
+    // Modal: returns after the result dialog and the hall of fame dialog that follows it have closed.
+    virtual void ShowResultDialog() = 0;
+
+    // Blocks the UI thread; no event handler runs meanwhile.
+    virtual void Sleep(int milliseconds) = 0;
+    // Days (1.0 = 24 hours) on a continuous clock.
+    virtual double CurrentTime() = 0;
+    // Uniform in 0 .. bound - 1, from the run's one generator.
+    virtual int RandomBelow(int bound) = 0;
+};
+
+} // namespace gemrow

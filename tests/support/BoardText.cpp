@@ -1,0 +1,69 @@
+// Board pictures.
+#include "BoardText.h"
+
+#include <stdexcept>
+
+namespace gemrow::test {
+
+Grid ParseBoard(std::string_view picture)
+{
+    Grid grid{};
+    int index = 0;
+    for (const char c : picture) {
+        if (c == ' ' || c == '\n' || c == '\t' || c == '\r')
+            continue;
+        if (index >= kBoardSize * kBoardSize)
+            throw std::invalid_argument("board picture has more than 81 cells");
+        std::int32_t code;
+        if (c == '.')
+            code = kEmptyCell;
+        else if (c >= '1' && c <= '7')
+            code = c - '0';
+        else if (c >= 'a' && c <= 'g')
+            code = kAnnouncedBase + (c - 'a' + 1);
+        else if (c == '*')
+            code = -1;
+        else
+            throw std::invalid_argument(std::string("unknown board character ") + c);
+        const int row = index / kBoardSize;
+        const int col = index % kBoardSize;
+        grid[col][row] = code;
+        ++index;
+    }
+    if (index != kBoardSize * kBoardSize)
+        throw std::invalid_argument("board picture needs 81 cells");
+    return grid;
+}
+
+std::string FormatBoard(const Grid& grid)
+{
+    std::string text;
+    for (int row = 0; row < kBoardSize; ++row) {
+        for (int col = 0; col < kBoardSize; ++col) {
+            const std::int32_t code = grid[col][row];
+            char c = '?';
+            if (code == kEmptyCell)
+                c = '.';
+            else if (IsBall(code))
+                c = static_cast<char>('0' + code);
+            else if (IsAnnounced(code))
+                c = static_cast<char>('a' + code - kAnnouncedBase - 1);
+            else if (code < 0)
+                c = '*';
+            text += c;
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+int CountBalls(const Grid& grid)
+{
+    int n = 0;
+    for (const auto& column : grid)
+        for (const std::int32_t code : column)
+            n += IsBall(code) ? 1 : 0;
+    return n;
+}
+
+} // namespace gemrow::test

@@ -1,0 +1,84 @@
+// The recording double.
+#include "RecordingServices.h"
+
+#include <stdexcept>
+
+namespace gemrow::test {
+
+const char* MenuItemName(MenuItem item)
+{
+    switch (item) {
+    case MenuItem::MenuBack: return "MenuBack";
+    case MenuItem::MenuPause: return "MenuPause";
+    case MenuItem::MenuSave: return "MenuSave";
+    case MenuItem::MenuEnd: return "MenuEnd";
+    }
+    return "?";
+}
+
+void RecordingServices::RepaintGameField()
+{
+    log.push_back("RepaintGameField");
+    boards.push_back(state.Field);
+}
+
+void RecordingServices::RepaintNextBalls() { log.push_back("RepaintNextBalls"); }
+void RecordingServices::UpdateScoreLabels() { log.push_back("UpdateScoreLabels"); }
+
+void RecordingServices::SetMenuEnabled(MenuItem item, bool enabled)
+{
+    menuEnabled[static_cast<int>(item)] = enabled;
+    log.push_back(std::string(enabled ? "Enable " : "Disable ") + MenuItemName(item));
+}
+
+void RecordingServices::StartGameTimer()
+{
+    timerRunning = true;
+    log.push_back("StartGameTimer");
+}
+
+void RecordingServices::StopGameTimer()
+{
+    timerRunning = false;
+    log.push_back("StopGameTimer");
+}
+
+void RecordingServices::PlaySoundCue(SoundCue cue) { log.push_back(std::string("Sound ") + SoundCueName(cue)); }
+
+void RecordingServices::ShowResultDialog()
+{
+    log.push_back("ShowResultDialog");
+    if (onResultDialog)
+        onResultDialog();
+}
+
+void RecordingServices::Sleep(int milliseconds) { log.push_back("Sleep " + std::to_string(milliseconds)); }
+
+double RecordingServices::CurrentTime() { return now; }
+
+int RecordingServices::RandomBelow(int bound)
+{
+    ++randomDraws;
+    if (!script.empty()) {
+        const int value = script.front();
+        script.pop_front();
+        if (value < 0 || value >= bound)
+            throw std::out_of_range("scripted random value " + std::to_string(value) + " is not below "
+                                    + std::to_string(bound));
+        return value;
+    }
+    if (generator)
+        return std::uniform_int_distribution<int>(0, bound - 1)(*generator);
+    throw std::runtime_error("random script exhausted");
+}
+
+std::vector<std::string> RecordingServices::Calls(const std::string& prefix) const
+{
+    std::vector<std::string> out;
+    for (const auto& line : log)
+        if (line.rfind(prefix, 0) == 0)
+            out.push_back(line);
+    return out;
+}
+
+} // namespace gemrow::test

@@ -1,0 +1,78 @@
+// A window-services double that records every call in order and never sleeps.
+#pragma once
+
+#include "GameState.h"
+#include "WindowServices.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace gemrow::test {
+
+// Each call is logged as one line: "RepaintGameField", "RepaintNextBalls", "UpdateScoreLabels",
+// "Enable MenuBack" / "Disable MenuBack", "StartGameTimer", "StopGameTimer", "Sound Move",
+// "ShowResultDialog", "Sleep 100". Time and random draws are not logged; they are counted.
+class RecordingServices : public WindowServices {
+public:
+    explicit RecordingServices(const GameState& state) : state(state) {}
+
+    void RepaintGameField() override;
+    void RepaintNextBalls() override;
+    void UpdateScoreLabels() override;
+    void SetMenuEnabled(MenuItem item, bool enabled) override;
+    void StartGameTimer() override;
+    void StopGameTimer() override;
+    void PlaySoundCue(SoundCue cue) override;
+    void ShowResultDialog() override;
+    void Sleep(int milliseconds) override;
+    double CurrentTime() override;
+    int RandomBelow(int bound) override;
+
+    // Random numbers come from the script first, then from the seeded generator if there is one;
+    // with neither, a draw throws, so a test that scripts too few numbers fails instead of looping.
+    void Script(std::initializer_list<int> values) { script.insert(script.end(), values); }
+    void Seed(unsigned seed) { generator.emplace(seed); }
+
+    void ClearLog() { log.clear(); boards.clear(); }
+    // The log lines that start with prefix, in order.
+    std::vector<std::string> Calls(const std::string& prefix) const;
+
+    const GameState& state;
+    std::vector<std::string> log;
+    std::vector<Grid> boards;              // Field at each RepaintGameField
+    std::deque<int> script;
+    std::optional<std::mt19937> generator;
+    int randomDraws = 0;
+    double now = 0.5;
+    bool menuEnabled[4] = {false, false, false, false}; // indexed by MenuItem
+    bool timerRunning = false;
+    std::function<void()> onResultDialog;  // runs inside ShowResultDialog, while EndGame waits
+};
+
+// Services that do nothing and draw from a seeded generator: for benchmarks and soaks.
+class QuietServices : public WindowServices {
+public:
+    explicit QuietServices(unsigned seed) : generator(seed) {}
+    void RepaintGameField() override {}
+    void RepaintNextBalls() override {}
+    void UpdateScoreLabels() override {}
+    void SetMenuEnabled(MenuItem, bool) override {}
+    void StartGameTimer() override {}
+    void StopGameTimer() override {}
+    void PlaySoundCue(SoundCue) override {}
+    void ShowResultDialog() override { ++resultDialogs; }
+    void Sleep(int) override {}
+    double CurrentTime() override { return 0.5; }
+    int RandomBelow(int bound) override { return std::uniform_int_distribution<int>(0, bound - 1)(generator); }
+
+    std::mt19937 generator;
+    int resultDialogs = 0;
+};
+
+const char* MenuItemName(MenuItem item);
+
+} // namespace gemrow::test
