@@ -1,0 +1,464 @@
+// The saved-game record: its exact bytes, the checks on a loaded record, the password and the file I/O.
+#include "BoardText.h"
+#include "Cp1251.h"
+#include "SavedGameFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace gemrow {
+namespace {
+
+using test::ParseBoard;
+
+std::uint8_t At(const QByteArray& bytes, qsizetype offset)
+{
+    return static_cast<std::uint8_t>(bytes[offset]);
+}
+
+// A position play can reach: six balls, three announced landing cells.
+TSavedGame SampleGame()
+{
+    TSavedGame game;
+    game.PlayerName = PlayerNameText::FromBytes(ToCp1251(QStringLiteral("Иван")).toStdString());
+    game.Password = PasswordText::FromBytes(ScramblePassword("Secret1"));
+    game.Field = ParseBoard(R"(
+        . . . . . . . . .
+        . 1 . . . . . . .
+        . . . . . . . c .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . 3 . . . . . .
+        . . . . . . . . .
+        e . . . 7 7 . . .
+        . . . . . . g . 2
+    )");
+    game.Score = 0x01020304;
+    game.BallCount = 5;
+    game.NextColors = {3, 5, 7};
+    game.NextPos = {CellPos{7, 2}, CellPos{0, 7}, CellPos{6, 8}};
+    game.ElapsedTime = 0.25;
+    return game;
+}
+
+TEST(SavedGameRecord, EncodesEveryFieldAtItsOffset)
+{
+    const QByteArray bytes = EncodeSavedGame(SampleGame());
+    ASSERT_EQ(bytes.size(), 394);
+
+    EXPECT_EQ(At(bytes, 0), 1);
+    EXPECT_EQ(At(bytes, 1), 0);
+
+    // "Иван" in code page 1251, then zeros to the end of the 20 characters.
+    EXPECT_EQ(At(bytes, 2), 4);
+    EXPECT_EQ(bytes.mid(3, 4), QByteArray("\xC8\xE2\xE0\xED"));
+    EXPECT_EQ(bytes.mid(7, 16), QByteArray(16, '\0'));
+
+    EXPECT_EQ(At(bytes, 23), 7);
+    EXPECT_EQ(At(bytes, 24), 'S' ^ PasswordMask);
+    EXPECT_EQ(At(bytes, 30), '1' ^ PasswordMask);
+    EXPECT_EQ(bytes.mid(31, 5), QByteArray(5, '\0'));
+
+    // Column by column: the ball in column 2, row 5 is the 24th board value.
+    const qsizetype ball = 36 + 4 * 23;
+    EXPECT_EQ(bytes.mid(ball, 4), QByteArray("\x03\x00\x00\x00", 4));
+    EXPECT_EQ(bytes.mid(36 + 4 * (1 * 9 + 1), 4), QByteArray("\x01\x00\x00\x00", 4));
+    EXPECT_EQ(bytes.mid(36 + 4 * (7 * 9 + 2), 4), QByteArray("\x17\x00\x00\x00", 4));
+    EXPECT_EQ(bytes.mid(36 + 4 * (8 * 9 + 8), 4), QByteArray("\x02\x00\x00\x00", 4));
+    int nonZeroCells = 0;
+    for (qsizetype at = 36; at < 360; at += 4)
+        nonZeroCells += bytes.mid(at, 4) != QByteArray(4, '\0');
+    EXPECT_EQ(nonZeroCells, 8);
+
+    EXPECT_EQ(bytes.mid(360, 4), QByteArray("\x04\x03\x02\x01", 4));
+    EXPECT_EQ(bytes.mid(364, 4), QByteArray("\x05\x00\x00\x00", 4));
+    EXPECT_EQ(bytes.mid(368, 12), QByteArray("\x03\0\0\0\x05\0\0\0\x07\0\0\0", 12));
+    EXPECT_EQ(bytes.mid(380, 6), QByteArray("\x07\x02\x00\x07\x06\x08", 6));
+    // 0.25 is 0x3FD0000000000000.
+    EXPECT_EQ(bytes.mid(386, 8), QByteArray("\0\0\0\0\0\0\xD0\x3F", 8));
+}
+
+TEST(SavedGameRecord, NegativeValuesAreTwosComplement)
+{
+    TSavedGame game = SampleGame();
+    game.Score = -2;
+    EXPECT_EQ(EncodeSavedGame(game).mid(360, 4), QByteArray("\xFE\xFF\xFF\xFF", 4));
+}
+
+TEST(SavedGameRecord, DecodesWhatItEncodes)
+{
+    const TSavedGame game = SampleGame();
+    const SavedGameRead read = DecodeSavedGame(EncodeSavedGame(game));
+    ASSERT_EQ(read.fault, SavedGameFault::None);
+    EXPECT_EQ(read.game, game);
+    EXPECT_EQ(test::FormatBoard(read.game.Field), test::FormatBoard(game.Field));
+}
+
+TEST(SavedGameRecord, LengthDecides)
+{
+    const QByteArray bytes = EncodeSavedGame(SampleGame());
+    EXPECT_EQ(DecodeSavedGame(bytes.first(393)).fault, SavedGameFault::Unreadable);
+    EXPECT_EQ(DecodeSavedGame(QByteArray()).fault, SavedGameFault::Unreadable);
+
+    const SavedGameRead longer = DecodeSavedGame(bytes + QByteArray(6, '\x7F'));
+    ASSERT_EQ(longer.fault, SavedGameFault::None);
+    EXPECT_EQ(longer.game, SampleGame());
+}
+
+TEST(SavedGameRecord, VersionIsCheckedBeforeTheContent)
+{
+    for (const auto& [major, minor] : {std::pair{1, 1}, {0, 0}, {2, 0}, {0, 1}, {255, 255}}) {
+        QByteArray bytes = EncodeSavedGame(SampleGame());
+        bytes[0] = static_cast<char>(major);
+        bytes[1] = static_cast<char>(minor);
+        EXPECT_EQ(DecodeSavedGame(bytes).fault, SavedGameFault::WrongVersion) << major << "." << minor;
+        // A damaged board behind a foreign version still reports the version.
+        bytes[36] = '\x63';
+        EXPECT_EQ(DecodeSavedGame(bytes).fault, SavedGameFault::WrongVersion) << major << "." << minor;
+        // Too short comes first of all.
+        EXPECT_EQ(DecodeSavedGame(bytes.first(393)).fault, SavedGameFault::Unreadable);
+    }
+}
+
+TEST(SavedGameRecord, OverlongLengthBytes)
+{
+    QByteArray bytes = EncodeSavedGame(SampleGame());
+    bytes[2] = 21;
+    bytes.replace(3, 20, "ABCDEFGHIJKLMNOPQRST");
+    const SavedGameRead name = DecodeSavedGame(bytes);
+    ASSERT_EQ(name.fault, SavedGameFault::None);
+    EXPECT_EQ(name.game.PlayerName.View(), "ABCDEFGHIJKLMNOPQRST");
+
+    // A stored password longer than the entry can take never matches, not even its first twelve bytes.
+    bytes[23] = 13;
+    bytes.replace(24, 12, QByteArray::fromStdString(ScramblePassword("abcdefghijkl")));
+    const SavedGameRead password = DecodeSavedGame(bytes);
+    ASSERT_EQ(password.fault, SavedGameFault::None);
+    EXPECT_TRUE(password.game.PasswordOverlong);
+    EXPECT_FALSE(PasswordMatches(password.game, "abcdefghijkl"));
+    EXPECT_FALSE(PasswordMatches(password.game, ""));
+
+    bytes[23] = 12;
+    EXPECT_TRUE(PasswordMatches(DecodeSavedGame(bytes).game, "abcdefghijkl"));
+}
+
+TEST(Password, ScramblingIsByLengthAndItsOwnInverse)
+{
+    EXPECT_EQ(ScramblePassword(""), "");
+    const std::string mask(1, static_cast<char>(PasswordMask));
+    const std::string typed = "a" + mask + "b";
+    const std::string scrambled = ScramblePassword(typed);
+    ASSERT_EQ(scrambled.size(), 3u);
+    EXPECT_EQ(scrambled[1], '\0');
+    EXPECT_EQ(ScramblePassword(scrambled), typed);
+    EXPECT_NE(PasswordMask, 0);
+
+    // Stored with its zero byte, and still matching after the round trip through the record.
+    TSavedGame game = SampleGame();
+    game.Password = PasswordText::FromBytes(scrambled);
+    const QByteArray bytes = EncodeSavedGame(game);
+    EXPECT_EQ(At(bytes, 23), 3);
+    EXPECT_EQ(At(bytes, 25), 0);
+    EXPECT_TRUE(PasswordMatches(DecodeSavedGame(bytes).game, typed));
+}
+
+TEST(Password, MatchesOnlyTheSameBytes)
+{
+    TSavedGame game;
+    game.Password = PasswordText::FromBytes(ScramblePassword("Secret"));
+    EXPECT_TRUE(PasswordMatches(game, "Secret"));
+    EXPECT_FALSE(PasswordMatches(game, "secret"));
+    EXPECT_FALSE(PasswordMatches(game, "SECRET"));
+    EXPECT_FALSE(PasswordMatches(game, "Secre"));
+    EXPECT_FALSE(PasswordMatches(game, "Secret1"));
+    EXPECT_FALSE(PasswordMatches(game, ""));
+
+    game.Password = PasswordText::FromBytes(ScramblePassword(""));
+    EXPECT_TRUE(PasswordMatches(game, ""));
+    EXPECT_FALSE(PasswordMatches(game, std::string(1, '\0')));
+
+    // Letter case counts in the Cyrillic half of the code page too.
+    game.Password = PasswordText::FromBytes(ScramblePassword(ToCp1251(QStringLiteral("Ёлка")).toStdString()));
+    EXPECT_TRUE(PasswordMatches(game, ToCp1251(QStringLiteral("Ёлка")).toStdString()));
+    EXPECT_FALSE(PasswordMatches(game, ToCp1251(QStringLiteral("ёлка")).toStdString()));
+}
+
+// One change to a playable record, and whether play could have produced the result.
+struct RecordCase {
+    const char* name;
+    void (*change)(TSavedGame&);
+    bool playable;
+};
+
+void PrintTo(const RecordCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RecordChecks : public testing::TestWithParam<RecordCase> {};
+
+TEST_P(RecordChecks, RefusesWhatPlayCannotProduce)
+{
+    TSavedGame game = SampleGame();
+    GetParam().change(game);
+    const SavedGameRead read = DecodeSavedGame(EncodeSavedGame(game));
+    EXPECT_EQ(read.fault, GetParam().playable ? SavedGameFault::None : SavedGameFault::Unreadable)
+        << test::FormatBoard(game.Field);
+}
+
+// Puts one ball on a free cell that is not a landing cell, and counts it.
+void AddBall(TSavedGame& g, int col, int row, int color)
+{
+    g.Field[col][row] = color;
+    ++g.BallCount;
+}
+
+const RecordCase kRecordCases[] = {
+    {"sample", [](TSavedGame&) {}, true},
+    // Cell codes.
+    {"code 8", [](TSavedGame& g) { g.Field[4][4] = 8; }, false},
+    {"code 11, a selected ball", [](TSavedGame& g) { g.Field[1][1] = 11; }, false},
+    {"code 20", [](TSavedGame& g) { g.Field[4][4] = 20; }, false},
+    {"code 28", [](TSavedGame& g) { g.Field[7][2] = 28; }, false},
+    {"code -1, a path cell", [](TSavedGame& g) { g.Field[4][4] = -1; }, false},
+    {"code 2^31-1", [](TSavedGame& g) { g.Field[0][0] = std::numeric_limits<std::int32_t>::max(); }, false},
+    {"code -2^31", [](TSavedGame& g) { g.Field[0][0] = std::numeric_limits<std::int32_t>::min(); }, false},
+    // Announced cells.
+    {"announcement away from the landing cells", [](TSavedGame& g) { g.Field[4][4] = 23; }, false},
+    {"landing cell announced in another colour", [](TSavedGame& g) { g.Field[7][2] = 25; }, false},
+    {"landing cell covered by a ball", [](TSavedGame& g) { AddBall(g, 7, 2, 1); }, true},
+    {"landing cell emptied by an instant move", [](TSavedGame& g) { g.Field[0][7] = 0; }, true},
+    {"all landing cells empty", [](TSavedGame& g) { g.Field[7][2] = g.Field[0][7] = g.Field[6][8] = 0; }, true},
+    // Colours.
+    {"colour 0", [](TSavedGame& g) { g.NextColors[0] = 0; }, false},
+    {"colour 8", [](TSavedGame& g) { g.NextColors[2] = 8; g.Field[6][8] = 28; }, false},
+    {"colour -1", [](TSavedGame& g) { g.NextColors[1] = -1; g.Field[0][7] = 0; }, false},
+    {"colour 2^31-1", [](TSavedGame& g) { g.NextColors[1] = std::numeric_limits<std::int32_t>::max(); }, false},
+    {"colour 7 on an emptied cell", [](TSavedGame& g) { g.NextColors[1] = 7; g.Field[0][7] = 0; }, true},
+    // Landing cells.
+    {"column 9", [](TSavedGame& g) { g.NextPos[0] = CellPos{9, 2}; g.Field[7][2] = 0; }, false},
+    {"row 9", [](TSavedGame& g) { g.NextPos[1] = CellPos{0, 9}; g.Field[0][7] = 0; }, false},
+    {"column 255", [](TSavedGame& g) { g.NextPos[2] = CellPos{255, 8}; g.Field[6][8] = 0; }, false},
+    {"two landing cells alike", [](TSavedGame& g) { g.NextPos[2] = g.NextPos[0]; g.Field[6][8] = 0; }, false},
+    {"first and last alike", [](TSavedGame& g) { g.NextPos[1] = g.NextPos[2]; g.Field[0][7] = 0; }, false},
+    // Ball count.
+    {"one ball more than counted", [](TSavedGame& g) { g.Field[4][4] = 6; }, false},
+    {"one ball fewer than counted", [](TSavedGame& g) { g.Field[1][1] = 0; }, false},
+    {"negative count", [](TSavedGame& g) { g.BallCount = -5; }, false},
+    {"empty board, count 0",
+     [](TSavedGame& g) {
+         g.Field = ParseBoard(std::string(81, '.'));
+         g.Field[7][2] = 23;
+         g.BallCount = 0;
+     },
+     true},
+    {"78 balls",
+     [](TSavedGame& g) {
+         g.Field = ParseBoard(std::string(81, '4'));
+         g.Field[7][2] = 23;
+         g.Field[0][7] = 25;
+         g.Field[6][8] = 27;
+         g.BallCount = 78;
+     },
+     true},
+    {"79 balls",
+     [](TSavedGame& g) {
+         g.Field = ParseBoard(std::string(81, '4'));
+         g.Field[7][2] = 23;
+         g.Field[0][7] = 25;
+         g.BallCount = 79;
+     },
+     false},
+    // The case the random searches would never leave: balls everywhere but three stray announcements.
+    {"78 balls with announcements off the landing cells",
+     [](TSavedGame& g) {
+         g.Field = ParseBoard(std::string(81, '4'));
+         g.Field[0][0] = 23;
+         g.Field[0][1] = 25;
+         g.Field[0][2] = 27;
+         g.BallCount = 78;
+     },
+     false},
+    // Score.
+    {"score 0", [](TSavedGame& g) { g.Score = 0; }, true},
+    {"score at its bound", [](TSavedGame& g) { g.Score = kMaxSavedScore; }, true},
+    {"score past its bound", [](TSavedGame& g) { g.Score = kMaxSavedScore + 1; }, false},
+    {"negative score", [](TSavedGame& g) { g.Score = -1; }, false},
+    // Play time.
+    {"no play time", [](TSavedGame& g) { g.ElapsedTime = 0.0; }, true},
+    {"a full day", [](TSavedGame& g) { g.ElapsedTime = 1.0; }, true},
+    {"past a day", [](TSavedGame& g) { g.ElapsedTime = std::nextafter(1.0, 2.0); }, false},
+    {"negative", [](TSavedGame& g) { g.ElapsedTime = -1e-9; }, false},
+    {"NaN", [](TSavedGame& g) { g.ElapsedTime = std::numeric_limits<double>::quiet_NaN(); }, false},
+    {"infinite", [](TSavedGame& g) { g.ElapsedTime = std::numeric_limits<double>::infinity(); }, false},
+    {"minus infinite", [](TSavedGame& g) { g.ElapsedTime = -std::numeric_limits<double>::infinity(); }, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Damaged, RecordChecks, testing::ValuesIn(kRecordCases),
+                         [](const testing::TestParamInfo<RecordCase>& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.name))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+// Random bytes behind a valid version: every record either passes the checks or is refused, and one that
+// passes has nothing out of range.
+TEST(SavedGameRecord, RandomBytesNeverPassUnchecked)
+{
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> smallCode(0, 2);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes(400, '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(byte(random));
+        bytes[0] = 1;
+        bytes[1] = 0;
+        if (round % 2) {
+            // Half the rounds use small cell codes, so that the checks past the board are reached too.
+            static constexpr char kSmallCodes[] = {0, 1, 0x17};
+            for (qsizetype at = 36; at < 360; at += 4) {
+                bytes[at] = kSmallCodes[smallCode(random)];
+                bytes[at + 1] = bytes[at + 2] = bytes[at + 3] = 0;
+            }
+        }
+        const SavedGameRead read = DecodeSavedGame(bytes);
+        if (read.fault == SavedGameFault::None) {
+            EXPECT_TRUE(IsPlayableSavedGame(read.game));
+            EXPECT_EQ(test::CountBalls(read.game.Field), read.game.BallCount);
+        }
+    }
+    EXPECT_EQ(DecodeSavedGame(EncodeSavedGame(SampleGame())).fault, SavedGameFault::None);
+}
+
+class SavedGameFiles : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    static void WriteRaw(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray ReadRaw(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SavedGameFiles, WriteThenRead)
+{
+    const QString path = Path("game.gmr");
+    ASSERT_TRUE(WriteSavedGameFile(path, SampleGame()));
+    EXPECT_EQ(ReadRaw(path), EncodeSavedGame(SampleGame()));
+    const SavedGameRead read = ReadSavedGameFile(path);
+    ASSERT_EQ(read.fault, SavedGameFault::None);
+    EXPECT_EQ(read.game, SampleGame());
+
+    // Saving again replaces the whole file, a longer old content included.
+    WriteRaw(path, QByteArray(1000, 'x'));
+    TSavedGame other = SampleGame();
+    other.Score = 7;
+    ASSERT_TRUE(WriteSavedGameFile(path, other));
+    EXPECT_EQ(ReadRaw(path), EncodeSavedGame(other));
+}
+
+TEST_F(SavedGameFiles, ReadOnlyFileLoads)
+{
+    const QString path = Path("locked.gmr");
+    ASSERT_TRUE(WriteSavedGameFile(path, SampleGame()));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    const SavedGameRead read = ReadSavedGameFile(path);
+    EXPECT_EQ(read.fault, SavedGameFault::None);
+    EXPECT_EQ(read.game, SampleGame());
+}
+
+TEST_F(SavedGameFiles, ShortLongAndForeignFiles)
+{
+    const QByteArray record = EncodeSavedGame(SampleGame());
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        SavedGameFault fault;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), SavedGameFault::Unreadable},
+        {"393 bytes", record.first(393), SavedGameFault::Unreadable},
+        {"400 bytes", record + QByteArray(6, '\xFF'), SavedGameFault::None},
+        {"text", QByteArray("Gemrow saved game\n").repeated(30), SavedGameFault::WrongVersion},
+    };
+    for (const Case& c : cases) {
+        const QString path = Path(QString::fromLatin1(c.name));
+        WriteRaw(path, c.bytes);
+        EXPECT_EQ(ReadSavedGameFile(path).fault, c.fault) << c.name;
+    }
+}
+
+TEST_F(SavedGameFiles, HugeFileLoadsFromItsStart)
+{
+    const QString path = Path("huge.gmr");
+    WriteRaw(path, EncodeSavedGame(SampleGame()));
+    QFile file(path);
+    ASSERT_TRUE(file.resize(qint64{4} << 30)); // sparse: no disk is used
+    const SavedGameRead read = ReadSavedGameFile(path);
+    EXPECT_EQ(read.fault, SavedGameFault::None);
+    EXPECT_EQ(read.game, SampleGame());
+}
+
+TEST_F(SavedGameFiles, NamesThatAreNoFile)
+{
+    const QString fifo = Path("pipe.gmr");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // A pipe would block the game forever on open; a directory or a device is no saved game either.
+    for (const QString& path : {Path("missing.gmr"), dir.path(), fifo, QStringLiteral("/dev/zero"), QString()})
+        EXPECT_EQ(ReadSavedGameFile(path).fault, SavedGameFault::CannotOpen) << path.toStdString();
+}
+
+TEST_F(SavedGameFiles, FailedSaveLeavesTheOldFileWhole)
+{
+    EXPECT_FALSE(WriteSavedGameFile(Path("no/such/folder/game.gmr"), SampleGame()));
+    EXPECT_FALSE(WriteSavedGameFile(dir.path(), SampleGame()));
+    EXPECT_TRUE(QFileInfo(dir.path()).isDir());
+
+    // The temporary beside a name this long cannot be named, so the save fails after the old file was found.
+    const QString longName = Path(QString(250, QLatin1Char('g')));
+    const QByteArray old = EncodeSavedGame(SampleGame());
+    WriteRaw(longName, old);
+    TSavedGame other = SampleGame();
+    other.Score = 99;
+    EXPECT_FALSE(WriteSavedGameFile(longName, other));
+    EXPECT_EQ(ReadRaw(longName), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(SavedGameFiles, ProtectedFileIsNotReplaced)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not bind the superuser";
+    const QString path = Path("locked.gmr");
+    const QByteArray old = EncodeSavedGame(SampleGame());
+    WriteRaw(path, old);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    EXPECT_FALSE(WriteSavedGameFile(path, TSavedGame{}));
+    EXPECT_EQ(ReadRaw(path), old);
+}
+
+} // namespace
+} // namespace gemrow
