@@ -1,0 +1,70 @@
+// The nine settings keys and the game-state flags they feed.
+#include "SettingsFile.h"
+
+namespace gemrow {
+
+namespace {
+
+const QString kPlayer = QStringLiteral("Player");
+const QString kNext = QStringLiteral("Next");
+const QString kSound = QStringLiteral("Sound");
+const QString kAnimation = QStringLiteral("Animation");
+const QString kName = QStringLiteral("Name");
+const QString kShowNext = QStringLiteral("ShowNext");
+const QString kDelete = QStringLiteral("Delete");
+const QString kSelect = QStringLiteral("Select");
+const QString kMove = QStringLiteral("Move");
+const QString kStop = QStringLiteral("Stop");
+const QString kResult = QStringLiteral("Result");
+
+} // namespace
+
+std::int32_t ShowNextMode(const GameState& state)
+{
+    if (!state.ShowNextColors)
+        return 0;
+    return state.ShowNextOnField ? 2 : 1;
+}
+
+void ReadSettings(const QString& path, GameState& state)
+{
+    const ProfileFile profile = ProfileFile::Load(path);
+
+    // The name is code page 1251 in the file and in memory alike, so its bytes go over unconverted.
+    const QByteArray name = profile.ReadText(kPlayer, kName).value_or(QByteArray(kDefaultPlayerName.data(), kDefaultPlayerName.size()));
+    state.PlayerName = PlayerNameText::FromBytes(std::string_view(name.constData(), name.size()));
+
+    switch (profile.ReadInteger(kNext, kShowNext, 2)) {
+    case 0: state.ShowNextColors = false; state.ShowNextOnField = false; break;
+    case 1: state.ShowNextColors = true; state.ShowNextOnField = false; break;
+    case 2: state.ShowNextColors = true; state.ShowNextOnField = true; break;
+    default: break;
+    }
+
+    state.SoundDelete = profile.ReadBool(kSound, kDelete, true);
+    state.SoundSelect = profile.ReadBool(kSound, kSelect, true);
+    state.SoundMove = profile.ReadBool(kSound, kMove, true);
+    state.SoundStop = profile.ReadBool(kSound, kStop, true);
+    state.SoundResult = profile.ReadBool(kSound, kResult, true);
+    state.AnimateDelete = profile.ReadBool(kAnimation, kDelete, true);
+    state.AnimateMove = profile.ReadBool(kAnimation, kMove, true);
+}
+
+std::optional<FileError> WriteSettings(const QString& path, const GameState& state)
+{
+    // Read afresh: whatever was put into the file since start-up is kept too.
+    ProfileFile profile = ProfileFile::Load(path);
+    const std::string_view name = state.PlayerName.View();
+    profile.WriteText(kPlayer, kName, QByteArray(name.data(), name.size()));
+    profile.WriteInteger(kNext, kShowNext, ShowNextMode(state));
+    profile.WriteBool(kSound, kDelete, state.SoundDelete);
+    profile.WriteBool(kSound, kSelect, state.SoundSelect);
+    profile.WriteBool(kSound, kMove, state.SoundMove);
+    profile.WriteBool(kSound, kStop, state.SoundStop);
+    profile.WriteBool(kSound, kResult, state.SoundResult);
+    profile.WriteBool(kAnimation, kDelete, state.AnimateDelete);
+    profile.WriteBool(kAnimation, kMove, state.AnimateMove);
+    return profile.Save(path);
+}
+
+} // namespace gemrow

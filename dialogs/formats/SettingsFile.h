@@ -1,0 +1,25 @@
+// The settings file: the player name, the preview mode, five sounds and two animations, in a profile file.
+#pragma once
+
+#include "GameState.h"
+#include "ProfileFile.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace gemrow {
+
+// Never fails: a missing file or key, or a value that is no integer, gives the key's default.
+// A "ShowNext" other than 0, 1 or 2 leaves both preview flags as they are.
+void ReadSettings(const QString& path, GameState& state);
+
+// Writes all nine keys and keeps every other section, key and comment of the file. On failure the old
+// file is whole and the error says which file could not be written.
+[[nodiscard]] std::optional<FileError> WriteSettings(const QString& path, const GameState& state);
+
+// 0 shows nothing, 1 the colours only, 2 the colours and the landing cells.
+std::int32_t ShowNextMode(const GameState& state);
+
+} // namespace gemrow
