@@ -1,0 +1,302 @@
+// Clicks into turns: selection, the ignored clicks, the order of a turn, the strip click and undo.
+#include "EngineFixture.h"
+
+namespace gemrow::test {
+namespace {
+
+using Log = std::vector<std::string>;
+using TurnTest = EngineTest;
+
+constexpr std::string_view kFewBalls = R"(
+    . . . . . . . . .
+    . 3 . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . a . . . .
+    . . . . . . . . .
+    . . . . . . b . .
+    . . . . . . . c 5
+    . . . . . . . . .
+)";
+
+TEST_F(TurnTest, ClickOnABallSelectsItAndClickOnAnotherMovesTheSelection)
+{
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "with the select sound" : "without it");
+        st = GameState{};
+        ws.ClearLog();
+        SetBoard(kFewBalls);
+        st.SoundSelect = sound;
+        const Log once = sound ? Log{"RepaintGameField", "Sound Select"} : Log{"RepaintGameField"};
+
+        Click(1, 1);
+        EXPECT_TRUE(st.Selected);
+        EXPECT_EQ(st.SelCol, 1);
+        EXPECT_EQ(st.SelRow, 1);
+        EXPECT_EQ(ws.log, once);
+
+        ws.ClearLog();
+        Click(8, 7);
+        EXPECT_EQ(st.SelCol, 8);
+        EXPECT_EQ(st.SelRow, 7);
+        EXPECT_EQ(ws.log, once);
+
+        ws.ClearLog();
+        Click(8, 7);
+        EXPECT_TRUE(st.Selected) << "a click never deselects";
+        EXPECT_EQ(ws.log, once);
+        EXPECT_FALSE(st.UndoAvailable);
+    }
+}
+
+TEST_F(TurnTest, ClicksThatAreNotPlainLeftClicksOnOneCellDuringPlayDoNothing)
+{
+    struct Case {
+        const char* name;
+        Status status;
+        bool selected; // the ball at (8, 7)
+        MouseButton downButton;
+        ShiftState downShift;
+        int downCol, downRow;
+        MouseButton upButton;
+        ShiftState upShift;
+        int upCol, upRow;
+    };
+    const MouseButton L = MouseButton::Left, R = MouseButton::Right;
+    const Status playing = Status::Playing;
+    const Case cases[] = {
+        {"right button", playing, false, R, RightButtonHeld, 1, 1, R, 0, 1, 1},
+        {"right button, ball selected, onto an empty cell", playing, true, R, RightButtonHeld, 2, 2, R, 0, 2, 2},
+        {"Ctrl held at the release", playing, false, L, LeftButtonHeld, 1, 1, L, CtrlKey, 1, 1},
+        {"Shift held at the release", playing, true, L, LeftButtonHeld, 2, 2, L, ShiftKey, 2, 2},
+        {"Alt held at the release", playing, false, L, LeftButtonHeld, 1, 1, L, AltKey, 1, 1},
+        {"right button still held at the release", playing, false, L, LeftButtonHeld, 1, 1, L, RightButtonHeld, 1,
+         1},
+        {"Ctrl held at the press", playing, false, L, LeftButtonHeld | CtrlKey, 1, 1, L, 0, 1, 1},
+        {"right button also held at the press", playing, true, L, LeftButtonHeld | RightButtonHeld, 2, 2, L, 0, 2,
+         2},
+        {"press on one ball, release on another", playing, false, L, LeftButtonHeld, 1, 1, L, 0, 8, 7},
+        {"press on an empty cell, release on a ball", playing, false, L, LeftButtonHeld, 2, 2, L, 0, 1, 1},
+        {"ball selected, press on one empty cell, release on another", playing, true, L, LeftButtonHeld, 2, 2, L, 0,
+         3, 3},
+        {"before the first game", Status::Idle, false, L, LeftButtonHeld, 1, 1, L, 0, 1, 1},
+        {"paused", Status::Paused, false, L, LeftButtonHeld, 1, 1, L, 0, 1, 1},
+        {"game over, on a ball", Status::Over, false, L, LeftButtonHeld, 1, 1, L, 0, 1, 1},
+        {"game over, ball selected, on an empty cell", Status::Over, true, L, LeftButtonHeld, 2, 2, L, 0, 2, 2},
+        {"empty cell with nothing selected", playing, false, L, LeftButtonHeld, 2, 2, L, 0, 2, 2},
+        {"announced cell with nothing selected", playing, false, L, LeftButtonHeld, 4, 4, L, 0, 4, 4},
+        {"outside the board", playing, true, L, LeftButtonHeld, -1, 9, L, 0, -1, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        st = GameState{};
+        SetBoard(kFewBalls);
+        st.GameStatus = c.status;
+        st.SoundSelect = st.SoundStop = st.SoundMove = true;
+        if (c.selected)
+            Select(8, 7);
+        engine.DownCol = engine.DownRow = 0;
+        const GameState before = st;
+        ws.ClearLog();
+
+        engine.DrawGridGameFieldMouseDown(c.downButton, c.downShift, c.downCol, c.downRow);
+        engine.DrawGridGameFieldMouseUp(c.upButton, c.upShift, c.upCol, c.upRow);
+
+        EXPECT_TRUE(ws.log.empty()) << ws.log.front();
+        EXPECT_EQ(st.Field, before.Field);
+        EXPECT_EQ(st.Selected, before.Selected);
+        EXPECT_EQ(st.SelCol, before.SelCol);
+        EXPECT_EQ(st.SelRow, before.SelRow);
+    }
+}
+
+TEST_F(TurnTest, UnreachableCellSoundsStopAndKeepsTheBallSelected)
+{
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "with the stop sound" : "without it");
+        st = GameState{};
+        SetBoard(R"(
+            . . . . . . . . .
+            . 3 . . . . . . .
+            . . . . . . . . .
+            . . . . . . . 2 2
+            . . . . a . . 2 b
+            . . . . . . . 2 c
+            . . . . . . . . 2
+            . . . . . . . . .
+            . . . . . . . . .
+        )");
+        st.SoundStop = sound;
+        const Grid before = st.Field;
+
+        Move(1, 1, 8, 4);
+
+        EXPECT_EQ(ws.log, sound ? Log{"Sound Stop"} : Log{});
+        EXPECT_EQ(st.Field, before);
+        EXPECT_TRUE(st.Selected);
+        EXPECT_FALSE(st.UndoAvailable);
+
+        ws.Script({0, 0, 0, 0, 0, 1, 0, 0, 2});
+        Click(2, 1);
+        EXPECT_EQ(At(2, 1), 3) << "a reachable cell next carries out the turn";
+        EXPECT_TRUE(st.UndoAvailable);
+    }
+}
+
+TEST_F(TurnTest, MoveThatRemovesNothingDropsAnnouncesAndThenScans)
+{
+    SetBoard(R"(
+        . . . . . . . . .
+        . 2 . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        1 1 1 1 a . . . .
+        . . . . . . . . .
+        . . . . . . b . .
+        . . . . . . . c .
+        . . . . . . . . .
+    )");
+    const GameState before = st;
+    // The announcement is drawn while the dropped ball's line still stands: (0, 4) holds a ball and is
+    // rejected. Had the scan come first, (0, 4) would be free and taken.
+    ws.Script({
+        4, 0, 4, 8, 8, // slot 1: colour 5 at (8, 8)
+        5, 0, 0,       // slot 2: colour 6 at (0, 0)
+        6, 0, 1,       // slot 3: colour 7 at (0, 1)
+    });
+
+    Move(1, 1, 2, 1);
+
+    EXPECT_TRUE(ws.script.empty());
+    EXPECT_EQ(ws.log, (Log{"RepaintGameField", "Enable MenuBack", "RepaintGameField", "RepaintGameField", "Sleep 100",
+                           "UpdateScoreLabels", "RepaintGameField", "RepaintNextBalls"}));
+    EXPECT_EQ(Board(), Picture(R"(
+        f . . . . . . . .
+        g . 2 . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . 2 . .
+        . . . . . . . 3 .
+        . . . . . . . . e
+    )"));
+    EXPECT_EQ(st.Score, 5);
+    EXPECT_EQ(st.BallCount, 3);
+    EXPECT_FALSE(st.Selected);
+    EXPECT_TRUE(st.UndoAvailable);
+    EXPECT_TRUE(ws.menuEnabled[static_cast<int>(MenuItem::MenuBack)]);
+    EXPECT_EQ(st.UndoField, before.Field);
+
+    ws.ClearLog();
+    engine.MenuBackClick();
+
+    EXPECT_EQ(ws.log, (Log{"Disable MenuBack", "RepaintGameField", "RepaintNextBalls", "UpdateScoreLabels"}));
+    EXPECT_EQ(st.Field, before.Field);
+    EXPECT_EQ(st.NextColors, before.NextColors);
+    EXPECT_EQ(st.NextPos, before.NextPos);
+    EXPECT_EQ(st.Score, 0);
+    EXPECT_EQ(st.BallCount, 5);
+    EXPECT_FALSE(st.Selected);
+    EXPECT_FALSE(st.UndoAvailable);
+    EXPECT_FALSE(ws.menuEnabled[static_cast<int>(MenuItem::MenuBack)]) << "undo cannot be repeated";
+}
+
+TEST_F(TurnTest, MoveThatCompletesALineDropsNothingAndUndoBringsTheLineBack)
+{
+    SetBoard(R"(
+        . . . . . . . . a
+        . . . . . . . . b
+        . . . . . . . . c
+        . . . . . . . . .
+        6 6 6 6 . . . . .
+        . . . . . . . . .
+        . . . . 6 . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+    )");
+    st.Score = 10;
+    st.AnimateMove = true;
+    const GameState before = st;
+
+    Move(4, 6, 4, 4);
+
+    EXPECT_EQ(ws.randomDraws, 0);
+    EXPECT_EQ(ws.log, (Log{"RepaintGameField", "RepaintGameField", "Sleep 100", "RepaintGameField", "Sleep 100",
+                           "Enable MenuBack", "RepaintGameField", "Sleep 100", "UpdateScoreLabels",
+                           "RepaintGameField", "RepaintNextBalls"}));
+    EXPECT_EQ(CountBalls(st.Field), 0);
+    EXPECT_EQ(st.Score, 15);
+    EXPECT_EQ(st.NextPos, before.NextPos);
+    EXPECT_EQ(st.NextColors, before.NextColors);
+    EXPECT_TRUE(AnnouncementConsistent(st));
+
+    engine.MenuBackClick();
+
+    EXPECT_EQ(st.Field, before.Field);
+    EXPECT_EQ(st.Score, 10);
+    EXPECT_EQ(st.BallCount, 5);
+}
+
+TEST_F(TurnTest, StripClickDropsWithoutScanKeepingSelectionAndUndo)
+{
+    SetBoard(R"(
+        . . . . . . . . .
+        . 2 . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        1 1 1 1 a . . . .
+        . . . . . . . . .
+        . . . . . . b . .
+        . . . . . . . c .
+        . . . . . . . . .
+    )");
+    Select(1, 1);
+    // As if the last move had been taken back to this board.
+    st.UndoAvailable = true;
+    st.TakeUndoSnapshot();
+    const GameState before = st;
+    ws.Script({0, 8, 8, 0, 8, 7, 0, 8, 6});
+
+    engine.DrawGridNextBallsClick();
+
+    EXPECT_EQ(ws.log, (Log{"RepaintGameField", "RepaintNextBalls", "RepaintGameField"}));
+    EXPECT_EQ(CountBalls(st.Field), 8) << "the line of five the drop completed stays";
+    EXPECT_EQ(st.BallCount, 8);
+    EXPECT_EQ(st.Score, 0);
+    EXPECT_TRUE(st.Selected);
+    EXPECT_EQ(st.SelCol, 1);
+    EXPECT_TRUE(st.UndoAvailable);
+    EXPECT_EQ(st.UndoField, before.Field);
+
+    // The next move's first scan takes the line, so that move drops nothing.
+    ws.ClearLog();
+    Click(2, 1);
+    EXPECT_EQ(st.Score, 5);
+    EXPECT_EQ(st.BallCount, 3);
+    EXPECT_TRUE(ws.script.empty());
+    EXPECT_EQ(ws.randomDraws, 9);
+
+    // Undo goes back to before that move, strip balls included.
+    engine.MenuBackClick();
+    EXPECT_EQ(CountBalls(st.Field), 8);
+    EXPECT_EQ(At(1, 1), 2);
+}
+
+TEST_F(TurnTest, StripClickOutsidePlayDoesNothing)
+{
+    for (const Status status : {Status::Idle, Status::Paused, Status::Over}) {
+        SetBoard(kFewBalls);
+        st.GameStatus = status;
+        const Grid before = st.Field;
+        ws.ClearLog();
+
+        engine.DrawGridNextBallsClick();
+
+        EXPECT_TRUE(ws.log.empty());
+        EXPECT_EQ(st.Field, before);
+    }
+}
+
+} // namespace
+} // namespace gemrow::test
