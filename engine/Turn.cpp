@@ -60,7 +60,12 @@ void Engine::RunTurn()
         RemoveLines();
         return;
     }
+    // Until the next announcement no cell is announced: a line through the balls just dropped must
+    // leave their cells empty, not hand them back landing codes that no slot would ever fill.
+    const auto dropped = st.NextPos;
+    st.NextPos.fill(CellPos{kBoardSize, kBoardSize}); // matches no cell
     RemoveLines();
+    st.NextPos = dropped;
     GenerateNextBalls();
 }
 
