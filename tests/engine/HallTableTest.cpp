@@ -1,0 +1,158 @@
+// The hall of fame's rank order, the newcomer's place, and play times as text.
+#include "HallTable.h"
+#include "PlayTime.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace gemrow {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kSecond = 1.0 / 86400.0;
+
+THallEntry Entry(const char* name, std::int32_t points, double time)
+{
+    return THallEntry{PlayerNameText::FromBytes(name), points, time};
+}
+
+std::vector<std::string> Names(const GameState& st)
+{
+    std::vector<std::string> names;
+    for (const THallEntry& e : st.HallOfFame)
+        names.emplace_back(e.Name.View());
+    return names;
+}
+
+// Equal entries compare equal, so stability is told by the names.
+const std::vector<THallEntry> kRanked = {
+    Entry("A", 50, 0.1), Entry("B", 40, 0.2), Entry("C", 40, 0.3), Entry("D", 30, 0.1), Entry("E", 30, 0.1),
+    Entry("F", 20, 0.1), Entry("G", 10, 0.1), Entry("H", 5, 0.1),  Entry("I", 1, 0.1),  Entry("J", 0, 0.5),
+};
+
+TEST(HallTableTest, NewcomerRisesPastEveryEntryThatRanksStrictlyBelowIt)
+{
+    struct Case {
+        const char* name;
+        bool fresh; // all default entries instead of kRanked
+        std::int32_t points;
+        double time;
+        int place;
+    };
+    const Case cases[] = {
+        {"no points on a fresh table: any time above zero ranks below the defaults", true, 0, kSecond, 11},
+        {"no points and no time on a fresh table: the defaults were there first", true, 0, 0.0, 11},
+        {"one point on a fresh table", true, 1, 0.9, 1},
+        {"more points than anyone", false, 1000, 0.9, 1},
+        {"equal points, shorter time than one and longer than the other", false, 40, 0.25, 3},
+        {"equal points, a hair shorter", false, 40, 0.3 - kSecond / 1000, 3},
+        {"equal points and equal time: the older entry stays above", false, 40, 0.3, 4},
+        {"equal with two equal entries: below both", false, 30, 0.1, 6},
+        {"no points, shorter time than the last", false, 0, 0.4, 10},
+        {"no points, same time as the last", false, 0, 0.5, 11},
+        {"a time that is not a number ranks as the longest", false, 40, kNaN, 4},
+        {"a negative time ranks as the longest, not the shortest", false, 40, -0.1, 4},
+        {"an infinite time ranks as the longest", false, 40, INFINITY, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState st;
+        ResetHallOfFame(st);
+        if (!c.fresh)
+            std::copy(kRanked.begin(), kRanked.end(), st.HallOfFame.begin());
+        const auto table = st.HallOfFame;
+        st.HallOfFame[10] = Entry("New", c.points, c.time);
+        st.HallPlace = 3;
+
+        SortHallOfFame(st);
+
+        ASSERT_EQ(st.HallPlace, c.place);
+        EXPECT_EQ(Names(st)[c.place - 1], "New");
+        // Everyone else keeps their order around the newcomer.
+        std::vector<std::string> others = Names(st);
+        others.erase(others.begin() + (c.place - 1));
+        std::vector<std::string> before;
+        for (int i = 0; i < kHallSize; ++i)
+            before.emplace_back(table[i].Name.View());
+        EXPECT_EQ(others, before);
+    }
+}
+
+TEST(HallTableTest, NewcomerWithATrueTimeRanksAboveAStoredTimeThatIsNotANumber)
+{
+    GameState st;
+    ResetHallOfFame(st);
+    st.HallOfFame[0] = Entry("A", 50, 0.1);
+    st.HallOfFame[1] = Entry("X", 40, kNaN);
+    st.HallOfFame[10] = Entry("New", 40, 0.9);
+
+    SortHallOfFame(st);
+
+    EXPECT_EQ(st.HallPlace, 2);
+    EXPECT_EQ(Names(st)[2], "X");
+}
+
+TEST(HallTableTest, RankingATableOutOfOrderKeepsEqualEntriesInPlaceAndLeavesThePlaceAlone)
+{
+    GameState st;
+    ResetHallOfFame(st);
+    const std::vector<THallEntry> loaded = {
+        Entry("P", 10, 0.2), Entry("Q", 30, 0.1), Entry("R", 10, 0.2), Entry("S", 30, 0.1),
+        Entry("T", 20, kNaN), Entry("U", 20, 0.5), Entry("V", 0, 0.0), Entry("W", 20, 0.5),
+    };
+    std::copy(loaded.begin(), loaded.end(), st.HallOfFame.begin());
+    st.HallPlace = 4;
+
+    RankHallOfFame(st);
+
+    const std::string defaultName(kDefaultPlayerName);
+    EXPECT_EQ(Names(st), (std::vector<std::string>{"Q", "S", "U", "W", "T", "P", "R", "V", defaultName,
+                                                   defaultName, defaultName}));
+    EXPECT_EQ(st.HallPlace, 4);
+}
+
+TEST(HallTableTest, ResetFillsEverySlotWithTheDefaultEntry)
+{
+    GameState st;
+    st.HallOfFame[4] = Entry("Z", 9, 0.3);
+    st.HallPlace = 5;
+
+    ResetHallOfFame(st);
+
+    EXPECT_EQ(st.HallPlace, 11);
+    for (const THallEntry& e : st.HallOfFame) {
+        EXPECT_EQ(e.Name.View(), "\xC8\xED\xEA\xEE\xE3\xED\xE8\xF2\xEE");
+        EXPECT_EQ(e.Points, 0);
+        EXPECT_EQ(e.GameTime, 0.0);
+    }
+}
+
+TEST(PlayTimeTest, ShowsHoursMinutesAndSecondsWithTotalHoursPastADay)
+{
+    struct Case {
+        double days;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0, "0:00:00"},
+        {(3600 + 2 * 60 + 3) * kSecond, "1:02:03"},
+        {(10 * 3600 + 59 * 60 + 59) * kSecond, "10:59:59"},
+        {3 * kSecond - 1e-12, "0:00:03"},
+        {1.0, "24:00:00"},
+        {1.0 + 3 * kSecond, "24:00:03"},
+        {2.5, "60:00:00"},
+        {kNaN, "?"},
+        {-kSecond, "?"},
+        {INFINITY, "?"},
+        {-INFINITY, "?"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatPlayTime(c.days), c.text) << c.days;
+}
+
+} // namespace
+} // namespace gemrow
