@@ -1,8 +1,103 @@
-// TFormPass.
+// TFormPass: a label, a masked edit of twelve characters, Ok and Отмена.
 #include "TFormPass.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kClientWidth = 179;
+constexpr int kClientHeight = 113;
+constexpr int kMargin = 8;
+constexpr int kMaxPasswordLength = 12;
+
+// Shows every character of a password edit as "#".
+class HashPasswordStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '#';
+        if (hint == SH_LineEdit_PasswordMaskDelay)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QFont DialogFont(bool bold = false)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(8);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
 
 TFormPass::TFormPass(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Запрос пароля"));
-    setFixedSize(179, 113);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(kClientWidth, kClientHeight);
+    setFont(DialogFont());
+
+    LabelAsk = new QLabel(QStringLiteral("Игрок, введите пароль:"), this);
+    QFont labelFont(QStringLiteral("Tahoma"));
+    labelFont.setPointSize(8);
+    LabelAsk->setFont(labelFont);
+    LabelAsk->move(kMargin, 16);
+    LabelAsk->adjustSize();
+
+    EditPass = new QLineEdit(this);
+    EditPass->setGeometry(kMargin, 32, 163, 21);
+    EditPass->setFont(DialogFont(true));
+    EditPass->setMaxLength(kMaxPasswordLength);
+    auto* style = new HashPasswordStyle;
+    style->setParent(this);
+    EditPass->setStyle(style);
+    EditPass->setEchoMode(QLineEdit::Password);
+
+    ButtonOk = new QPushButton(QStringLiteral("Ok"), this);
+    ButtonOk->setGeometry(kMargin, 80, 75, 25);
+    ButtonOk->setDefault(true);
+
+    ButtonCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    ButtonCancel->setGeometry(96, 80, 75, 25);
+
+    setTabOrder(EditPass, ButtonOk);
+    setTabOrder(ButtonOk, ButtonCancel);
+
+    connect(ButtonOk, &QPushButton::clicked, this, &TFormPass::ButtonOkClick);
+    connect(ButtonCancel, &QPushButton::clicked, this, &TFormPass::ButtonCancelClick);
+}
+
+void TFormPass::ButtonOkClick()
+{
+    accept();
+}
+
+void TFormPass::ButtonCancelClick()
+{
+    reject();
+}
+
+void TFormPass::showEvent(QShowEvent* event)
+{
+    FormShow();
+    // Sizing comes before the base class centres the dialog on its parent.
+    QDialog::showEvent(event);
+}
+
+void TFormPass::FormShow()
+{
+    // The prompt carries the player's name and is never cut: a name too wide for the dialog widens it.
+    LabelAsk->adjustSize();
+    setFixedSize(std::max(kClientWidth, LabelAsk->geometry().right() + 1 + kMargin), kClientHeight);
+    EditPass->setFocus();
 }
