@@ -78,7 +78,8 @@ bool WriteHallFile(const QString& path, const std::array<THallEntry, kHallSlots>
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // commit() ignores a failed flush of the buffer and would rename a cut-off file over the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

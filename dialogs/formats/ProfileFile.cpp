@@ -266,7 +266,8 @@ std::optional<FileError> ProfileFile::Save(const QString& path) const
     if (!file.open(QIODevice::WriteOnly))
         return failed;
     const QByteArray bytes = ToBytes();
-    if (file.write(bytes) != bytes.size()) {
+    // commit() ignores a failed flush of the buffer and would rename a cut-off file over the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return failed;
     }

@@ -1,0 +1,166 @@
+// The hall of fame file byte for byte: record layout, short and long files, damaged fields, failed writes.
+#include "HallFile.h"
+
+#include "Cp1251.h"
+#include "FileFaults.h"
+#include "HallTable.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+namespace gemrow {
+namespace {
+
+THallEntry Entry(const QString& name, std::int32_t points, double time)
+{
+    return {PlayerNameText::FromBytes(ToCp1251(name).toStdString()), points, time};
+}
+
+std::array<THallEntry, kHallSlots> Table()
+{
+    std::array<THallEntry, kHallSlots> table;
+    for (int i = 0; i < kHallSlots; ++i)
+        table[i] = Entry(QStringLiteral("Игрок %1").arg(i + 1), 1000 - i, i / 86400.0);
+    return table;
+}
+
+class HallFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    QString Path() const { return m_dir.filePath("gemrow.hof"); }
+    QTemporaryDir m_dir;
+};
+
+TEST(HallRecord, FieldsLieAtTheirOffsetsLittleEndian)
+{
+    const QByteArray record = EncodeHallRecord(Entry(QStringLiteral("Вася"), 0x01020304, 0.5));
+    const QByteArray expected("\x04"
+                              "\xC2\xE0\xF1\xFF" // "Вася" in code page 1251
+                              "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0" // the rest of the 20 name bytes
+                              "\x04\x03\x02\x01"                 // Points
+                              "\0\0\0\0\0\0\xE0\x3F",            // GameTime 0.5
+                              kHallRecordSize);
+    EXPECT_EQ(record, expected);
+    EXPECT_EQ(DecodeHallRecord(record), Entry(QStringLiteral("Вася"), 0x01020304, 0.5));
+
+    const THallEntry negative = Entry(QString(20, QChar('z')), -2, 1.25);
+    EXPECT_EQ(DecodeHallRecord(EncodeHallRecord(negative)), negative);
+}
+
+TEST(HallRecord, DamagedFieldsStayInsideTheRecord)
+{
+    QByteArray record(kHallRecordSize, 'A');
+    record[0] = '\xFF'; // a name length far past the field
+    record.replace(21, 4, QByteArray("\xFF\xFF\xFF\xFF", 4));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    record.replace(25, 8, EncodeHallRecord({{}, 0, nan}).mid(25));
+    const THallEntry entry = DecodeHallRecord(record);
+    EXPECT_EQ(entry.Name.length, 20);
+    EXPECT_EQ(std::string(entry.Name.View()), std::string(20, 'A'));
+    EXPECT_EQ(entry.Points, -1);
+    EXPECT_TRUE(std::isnan(entry.GameTime));
+}
+
+TEST_F(HallFileTest, WritesTenRecordsInOrderAndReadsThemBack)
+{
+    const auto table = Table();
+    ASSERT_TRUE(WriteHallFile(Path(), table));
+    const QByteArray bytes = test::ReadAll(Path()).value_or("");
+    ASSERT_EQ(bytes.size(), 330);
+    EXPECT_EQ(bytes.mid(3 * 33, 33), EncodeHallRecord(table[3]));
+
+    const HallFileContent content = ReadHallFile(Path());
+    ASSERT_EQ(content.status, HallFileStatus::Loaded);
+    EXPECT_TRUE(std::equal(content.records.begin(), content.records.end(), table.begin()));
+}
+
+TEST_F(HallFileTest, ReadsEachFileShapeToItsStatus)
+{
+    const QByteArray good = [] {
+        QByteArray bytes;
+        for (int i = 0; i < kHallSize; ++i)
+            bytes += EncodeHallRecord(Table()[i]);
+        return bytes;
+    }();
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> file;
+        HallFileStatus status;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, HallFileStatus::Missing},
+        {"empty", QByteArray(), HallFileStatus::ReadFailed},
+        {"one record", good.left(33), HallFileStatus::ReadFailed},
+        {"329 bytes", good.left(329), HallFileStatus::ReadFailed},
+        {"330 bytes", good, HallFileStatus::Loaded},
+        {"400 bytes", good + QByteArray(70, '\x7F'), HallFileStatus::Loaded},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(Path());
+        if (c.file) {
+            ASSERT_TRUE(test::WriteAll(Path(), *c.file));
+        }
+        const HallFileContent content = ReadHallFile(Path());
+        EXPECT_EQ(content.status, c.status);
+        if (c.status == HallFileStatus::Loaded) {
+            EXPECT_TRUE(std::equal(content.records.begin(), content.records.end(), Table().begin()));
+        }
+    }
+}
+
+TEST_F(HallFileTest, ADirectoryFailsToOpenAndAReadOnlyFileIsRead)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("dir.hof"));
+    EXPECT_EQ(ReadHallFile(m_dir.filePath("dir.hof")).status, HallFileStatus::OpenFailed);
+
+    ASSERT_TRUE(WriteHallFile(Path(), Table()));
+    ASSERT_TRUE(QFile::setPermissions(Path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const HallFileContent content = ReadHallFile(Path());
+    EXPECT_EQ(content.status, HallFileStatus::Loaded);
+    EXPECT_EQ(content.records[0], Table()[0]);
+}
+
+TEST_F(HallFileTest, RandomBytesNeverReadPastTheirRecords)
+{
+    std::mt19937 random(330);
+    for (int round = 0; round < 30; ++round) {
+        QByteArray bytes(330 + static_cast<int>(random() % 3), '\0');
+        for (char& b : bytes)
+            b = static_cast<char>(random());
+        ASSERT_TRUE(test::WriteAll(Path(), bytes));
+        const HallFileContent content = ReadHallFile(Path());
+        ASSERT_EQ(content.status, HallFileStatus::Loaded);
+        for (const THallEntry& entry : content.records)
+            EXPECT_LE(entry.Name.View().size(), 20u);
+    }
+}
+
+TEST_F(HallFileTest, AFailedWriteKeepsTheOldFileWhole)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("dir.hof"));
+    EXPECT_FALSE(WriteHallFile(m_dir.filePath("dir.hof"), Table()));
+    EXPECT_FALSE(WriteHallFile(m_dir.filePath("missing/gemrow.hof"), Table()));
+
+    std::array<THallEntry, kHallSlots> defaults;
+    defaults.fill(DefaultHallEntry());
+    ASSERT_TRUE(WriteHallFile(Path(), defaults));
+    const QByteArray old = test::ReadAll(Path()).value_or("");
+    const QStringList entries = test::Entries(m_dir.path());
+    bool written;
+    {
+        test::FileSizeLimit full(100);
+        written = WriteHallFile(Path(), Table());
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(test::ReadAll(Path()), old);
+    EXPECT_EQ(test::Entries(m_dir.path()), entries) << "no temporary left behind";
+}
+
+} // namespace
+} // namespace gemrow

@@ -1,0 +1,221 @@
+// The settings file: the nine keys read into the game state, written back, and failed writes losing nothing.
+#include "SettingsFile.h"
+
+#include "Cp1251.h"
+#include "FileFaults.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace gemrow {
+namespace {
+
+QByteArray Cp(const QString& text) { return ToCp1251(text); }
+
+struct Flags {
+    bool showNextColors, showNextOnField;
+    bool soundDelete, soundSelect, soundMove, soundStop, soundResult, animateDelete, animateMove;
+    friend bool operator==(const Flags&, const Flags&) = default;
+};
+
+Flags FlagsOf(const GameState& s)
+{
+    return {s.ShowNextColors, s.ShowNextOnField, s.SoundDelete,   s.SoundSelect, s.SoundMove,
+            s.SoundStop,      s.SoundResult,     s.AnimateDelete, s.AnimateMove};
+}
+
+std::ostream& operator<<(std::ostream& out, const Flags& f)
+{
+    return out << f.showNextColors << f.showNextOnField << ' ' << f.soundDelete << f.soundSelect << f.soundMove
+               << f.soundStop << f.soundResult << ' ' << f.animateDelete << f.animateMove;
+}
+
+std::string NameOf(const GameState& s) { return std::string(s.PlayerName.View()); }
+
+constexpr Flags kDefaults{true, true, true, true, true, true, true, true, true};
+
+// The main window gives both preview flags true before the settings are read; everything else starts
+// false here, so that a default that was not applied shows.
+GameState StartState(bool colors = true, bool onField = true)
+{
+    GameState state;
+    state.PlayerName = PlayerNameText::FromBytes("stale");
+    state.ShowNextColors = colors;
+    state.ShowNextOnField = onField;
+    return state;
+}
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    QString Path() const { return m_dir.filePath("gemrow.ini"); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(SettingsFileTest, ReadsEachFileToItsValues)
+{
+    const std::string incognito(kDefaultPlayerName);
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> file; // nullopt: no file at all
+        std::string name;
+        Flags flags;
+        bool startOnField = true;
+    };
+    const Case cases[] = {
+        {"missing file", std::nullopt, incognito, kDefaults},
+        {"empty file", QByteArray(), incognito, kDefaults},
+        {"missing keys", "[Player]\n[Sound]\nVolume=3\n", incognito, kDefaults},
+        {"all off", "[Player]\nName=Bob\n[Next]\nShowNext=0\n[Sound]\nDelete=0\nSelect=0\nMove=0\nStop=0\nResult=0\n"
+                    "[Animation]\nDelete=0\nMove=0\n",
+         "Bob", {false, false, false, false, false, false, false, false, false}},
+        {"ShowNext 1", "[Next]\nShowNext=1\n", incognito, {true, false, true, true, true, true, true, true, true}},
+        {"ShowNext 0x1", "[Next]\nShowNext=0x1\n", incognito, {true, false, true, true, true, true, true, true, true}},
+        {"ShowNext 7", "[Next]\nShowNext=7\n", incognito, kDefaults},
+        {"ShowNext -1", "[Next]\nShowNext=-1\n", incognito, kDefaults},
+        // Out of range leaves the flags as they were, which is not the same as the default 2.
+        {"ShowNext 7 keeps colours only", "[Next]\nShowNext=7\n", incognito,
+         {true, false, true, true, true, true, true, true, true}, false},
+        {"ShowNext text gives 2", "[Next]\nShowNext=two\n", incognito, kDefaults, false},
+        {"Move false", "[Sound]\nMove=false\n", incognito, kDefaults},
+        {"Move 5", "[Sound]\nMove=5\n", incognito, kDefaults},
+        {"Move 0", "[Sound]\nMove=0\n", incognito, {true, true, true, true, false, true, true, true, true}},
+        {"Animation Move 0 is not Sound Move", "[Animation]\nMove=0\n", incognito,
+         {true, true, true, true, true, true, true, true, false}},
+        {"empty name", "[Player]\nName=\n", "", kDefaults},
+        {"25-character name", "[Player]\nName=abcdefghijklmnopqrstuvwxy\n", "abcdefghijklmnopqrst", kDefaults},
+        {"Cyrillic name", Cp(QStringLiteral("[Player]\nName=Ёжик №1\n")), Cp(QStringLiteral("Ёжик №1")).toStdString(),
+         kDefaults},
+        {"mixed case", "[pLAYER]\nnAME=Ann\n[NEXT]\nshownext=1\n[sound]\nSELECT=0\n[ANIMATION]\ndelete=0\n", "Ann",
+         {true, false, true, false, true, true, true, false, true}},
+        {"CRLF and blanks", "[Sound]\r\n  Stop  =  0  \r\n", incognito,
+         {true, true, true, true, true, false, true, true, true}},
+        {"comment", "[Sound]\n;Stop=0\n", incognito, kDefaults},
+        {"binary junk", QByteArray("\0\xff[\x01=\n]]==\0\n", 13), incognito, kDefaults},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(Path());
+        if (c.file) {
+            ASSERT_TRUE(test::WriteAll(Path(), *c.file));
+        }
+        GameState state = StartState(true, c.startOnField);
+        ReadSettings(Path(), state);
+        EXPECT_EQ(NameOf(state), c.name);
+        EXPECT_EQ(FlagsOf(state), c.flags);
+    }
+}
+
+TEST_F(SettingsFileTest, ADirectoryReadsAsDefaults)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("gemrow.ini"));
+    GameState state = StartState();
+    ReadSettings(Path(), state);
+    EXPECT_EQ(NameOf(state), kDefaultPlayerName);
+    EXPECT_EQ(FlagsOf(state), kDefaults);
+}
+
+TEST_F(SettingsFileTest, FirstWriteCreatesAllNineKeys)
+{
+    GameState state = StartState();
+    ReadSettings(Path(), state);
+    state.SoundMove = false;
+    ASSERT_EQ(WriteSettings(Path(), state), std::nullopt);
+    EXPECT_EQ(test::ReadAll(Path()), QByteArray("[Player]\nName=") + QByteArray(kDefaultPlayerName.data(), 9)
+                                         + "\n\n[Next]\nShowNext=2\n\n[Sound]\nDelete=1\nSelect=1\nMove=0\n"
+                                           "Stop=1\nResult=1\n\n[Animation]\nDelete=1\nMove=1\n");
+}
+
+TEST_F(SettingsFileTest, WrittenValuesReadBack)
+{
+    GameState written = StartState();
+    written.PlayerName = PlayerNameText::FromBytes(Cp(QStringLiteral(" \"Ёж\" ")).toStdString());
+    written.ShowNextColors = true;
+    written.ShowNextOnField = false;
+    written.SoundDelete = true;
+    written.SoundStop = true;
+    written.AnimateMove = true;
+    ASSERT_EQ(WriteSettings(Path(), written), std::nullopt);
+
+    GameState read = StartState();
+    ReadSettings(Path(), read);
+    EXPECT_EQ(read.PlayerName, written.PlayerName);
+    EXPECT_EQ(FlagsOf(read), FlagsOf(written));
+
+    written.PlayerName = PlayerNameText{};
+    ASSERT_EQ(WriteSettings(Path(), written), std::nullopt);
+    ReadSettings(Path(), read);
+    EXPECT_EQ(NameOf(read), "");
+}
+
+TEST_F(SettingsFileTest, WriteKeepsOtherSectionsKeysAndComments)
+{
+    const QByteArray before = "; written by hand\n"
+                              "[Window]\n"
+                              "Left=10\n"
+                              "\n"
+                              "[SOUND]\n"
+                              "mOvE=0\n"
+                              "Volume=7\n";
+    ASSERT_TRUE(test::WriteAll(Path(), before));
+    GameState state = StartState();
+    ReadSettings(Path(), state);
+    ASSERT_FALSE(state.SoundMove);
+    state.SoundMove = true;
+    ASSERT_EQ(WriteSettings(Path(), state), std::nullopt);
+
+    const QByteArray after = test::ReadAll(Path()).value_or("");
+    EXPECT_TRUE(after.startsWith("; written by hand\n[Window]\nLeft=10\n\n[SOUND]\nmOvE=1\nVolume=7\nDelete=1\n"))
+        << after.toStdString();
+    EXPECT_EQ(after.count("Move="), 1) << "the key is replaced, not added a second time";
+    GameState reread = StartState();
+    ReadSettings(Path(), reread);
+    EXPECT_EQ(FlagsOf(reread), kDefaults);
+}
+
+TEST_F(SettingsFileTest, FailedWritesReportThePathAndLoseNothing)
+{
+    const QByteArray old = "[Player]\nName=Old\n[Custom]\nKeep=yes\n";
+    GameState state = StartState();
+    state.PlayerName = PlayerNameText::FromBytes("New");
+
+    // A directory where the file should be.
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("dir.ini"));
+    const QString dirPath = m_dir.filePath("dir.ini");
+    auto error = WriteSettings(dirPath, state);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->text, "Unable to write to " + dirPath);
+    EXPECT_TRUE(QFileInfo(dirPath).isDir());
+
+    // A folder that cannot be created in: its place is taken by a plain file.
+    ASSERT_TRUE(test::WriteAll(m_dir.filePath("notadir"), "x"));
+    const QString inFile = m_dir.filePath("notadir/gemrow.ini");
+    error = WriteSettings(inFile, state);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->text, "Unable to write to " + inFile);
+
+    // The disk fills up part-way through the write.
+    ASSERT_TRUE(test::WriteAll(Path(), old));
+    const QStringList entries = test::Entries(m_dir.path());
+    {
+        test::FileSizeLimit full(16);
+        error = WriteSettings(Path(), state);
+    }
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->text, "Unable to write to " + Path());
+    EXPECT_EQ(test::ReadAll(Path()), old);
+    EXPECT_EQ(test::Entries(m_dir.path()), entries) << "no temporary left behind";
+
+    // A read-only file; permissions do not stop root, so only an ordinary user sees this fail.
+    if (geteuid() != 0) {
+        ASSERT_TRUE(QFile::setPermissions(Path(), QFile::ReadOwner));
+        EXPECT_TRUE(WriteSettings(Path(), state).has_value());
+        EXPECT_EQ(test::ReadAll(Path()), old);
+    }
+}
+
+} // namespace
+} // namespace gemrow
