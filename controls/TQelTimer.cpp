@@ -5,11 +5,14 @@ TQelTimer::TQelTimer(QObject* parent) : QTimer(parent)
 {
     setInterval(1000);
     setSingleShot(false);
-    setTimerType(Qt::CoarseTimer);
+    // A coarse timer may fire up to 5 % early, and the caption would then skip a second now and then.
+    setTimerType(Qt::PreciseTimer);
 }
 
 void TQelTimer::setEnabled(bool enabled)
 {
+    if (enabled == isActive())
+        return;
     if (enabled)
         start();
     else

@@ -8,7 +8,8 @@ class TQelTimer : public QTimer {
 public:
     explicit TQelTimer(QObject* parent = nullptr);
 
-    // Enabling starts a fresh period: the first tick comes one interval later.
+    // Enabling a stopped timer starts a fresh period: the first tick comes one interval later.
+    // Enabling a running timer, or disabling a stopped one, changes nothing.
     void setEnabled(bool enabled);
     bool isEnabled() const { return isActive(); }
 };

@@ -1,12 +1,17 @@
 // Program entry: creates the windows once, in order, and runs the message loop.
+#include "Forms.h"
+#include "TFormMain.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Gemrow"));
-    window.show();
-    return app.exec();
+    gemrow::CreateForms(gemrow::BesideExecutable(QStringLiteral(".ini")),
+                        gemrow::BesideExecutable(QStringLiteral(".hof")));
+    FormMain->setApplicationTitle(QStringLiteral("Gemrow"));
+    FormMain->show();
+    const int result = app.exec();
+    gemrow::DestroyForms();
+    return result;
 }

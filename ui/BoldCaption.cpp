@@ -1,0 +1,53 @@
+// BoldCaption.
+#include "BoldCaption.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+
+namespace {
+
+bool HasBoldDesign(const QString& family)
+{
+    const QStringList styles = QFontDatabase::styles(family);
+    for (const QString& style : styles) {
+        if (QFontDatabase::weight(family, style) >= QFont::DemiBold)
+            return true;
+    }
+    return styles.isEmpty(); // a family the database does not know falls back to one that has a bold face
+}
+
+} // namespace
+
+BoldCaption::BoldCaption(const QString& text, const QFont& face, QWidget* parent)
+    : QLabel(text, parent), m_simulated(!HasBoldDesign(QFontInfo(face).family()))
+{
+    QFont font = face;
+    font.setBold(!m_simulated);
+    setFont(font);
+}
+
+QSize BoldCaption::sizeHint() const
+{
+    if (!m_simulated)
+        return QLabel::sizeHint();
+    const QFontMetrics metrics(font());
+    return QSize(metrics.horizontalAdvance(text()) + static_cast<int>(text().size()) + 1, metrics.height());
+}
+
+void BoldCaption::paintEvent(QPaintEvent* event)
+{
+    if (!m_simulated) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics metrics(font());
+    int x = 0;
+    for (const QChar glyph : text()) {
+        painter.drawText(QPoint(x, metrics.ascent()), glyph);
+        painter.drawText(QPoint(x + 1, metrics.ascent()), glyph);
+        x += metrics.horizontalAdvance(glyph) + 1;
+    }
+}

@@ -1,0 +1,22 @@
+// A one-line caption in bold, drawn the way the desktop fakes bold for a face that has no bold design.
+#pragma once
+
+#include <QLabel>
+
+// Each glyph is drawn twice, one pixel apart, and advances one pixel further; the whole text is one pixel wider
+// again for the overhang. With a face that has a real bold design it is an ordinary bold label.
+class BoldCaption : public QLabel {
+    Q_OBJECT
+public:
+    BoldCaption(const QString& text, const QFont& face, QWidget* parent = nullptr);
+
+    bool isSimulated() const { return m_simulated; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_simulated;
+};

@@ -1,0 +1,72 @@
+// The six window references, their creation in order and their destruction.
+#include "Forms.h"
+
+#include "TFormAbout.h"
+#include "TFormMain.h"
+#include "TFormPass.h"
+#include "TFormResult.h"
+#include "TFormSetup.h"
+#include "TFormTop10.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+
+TFormMain* FormMain = nullptr;
+TFormPass* FormPass = nullptr;
+TFormAbout* FormAbout = nullptr;
+TFormSetup* FormSetup = nullptr;
+TFormTop10* FormTop10 = nullptr;
+TFormResult* FormResult = nullptr;
+
+namespace gemrow {
+
+QString BesideExecutable(const QString& extension)
+{
+    const QString base = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return QDir(QCoreApplication::applicationDirPath()).filePath(base + extension);
+}
+
+void RegisterWindowFonts()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    // Metric twins of the faces the windows were laid out with; without them Qt picks wider faces.
+    const QDir wineFonts(QStringLiteral("/usr/share/wine/fonts"));
+    for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"}) {
+        const QString path = wineFonts.filePath(QLatin1String(file));
+        if (QFileInfo::exists(path))
+            QFontDatabase::addApplicationFont(path);
+    }
+}
+
+void CreateForms(const QString& settingsPath, const QString& hallPath)
+{
+    FormMain = new TFormMain();
+    FormPass = new TFormPass(FormMain);
+    FormAbout = new TFormAbout(FormMain);
+    FormSetup = new TFormSetup(FormMain->state(), *FormMain, settingsPath, FormMain);
+    FormTop10 = new TFormTop10(FormMain->state(), *FormMain, hallPath, FormMain);
+    FormResult = new TFormResult(FormMain->state(), *FormMain, *FormTop10, FormMain);
+}
+
+void DestroyForms()
+{
+    delete FormResult;
+    FormResult = nullptr;
+    delete FormTop10;
+    FormTop10 = nullptr;
+    delete FormSetup;
+    FormSetup = nullptr;
+    delete FormAbout;
+    FormAbout = nullptr;
+    delete FormPass;
+    FormPass = nullptr;
+    delete FormMain;
+    FormMain = nullptr;
+}
+
+} // namespace gemrow

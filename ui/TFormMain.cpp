@@ -1,0 +1,424 @@
+// The main window's construction, layout, menu and menu commands.
+#include "TFormMain.h"
+
+#include "BoldCaption.h"
+#include "DrawGrid.h"
+#include "Forms.h"
+#include "HelpWindow.h"
+#include "ResourceNames.h"
+#include "TFormAbout.h"
+#include "TFormResult.h"
+#include "TFormSetup.h"
+#include "TFormTop10.h"
+#include "TQelTimer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+const QColor kWindowColor(240, 202, 166);
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 128, 0);
+const QColor kRed(255, 0, 0);
+
+QFont PixelFont(const QString& family, int pixels, QFont::StyleHint hint, bool bold)
+{
+    QFont font(family);
+    font.setStyleHint(hint);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void SetTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette colors = widget->palette();
+    colors.setColor(QPalette::WindowText, color);
+    widget->setPalette(colors);
+}
+
+// A caption label in the window's face and height, bold, sized to its text.
+QLabel* TitleLabel(QWidget* parent, const char* name, const QString& text, QPoint place, const QColor& color)
+{
+    auto* label = new BoldCaption(text, parent->font(), parent);
+    label->setObjectName(QLatin1String(name));
+    SetTextColor(label, color);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+// A fixed-size score in large serif figures, centred at the top of its box.
+QLabel* ScoreLabel(QWidget* parent, const char* name, const QRect& box, const QColor& color)
+{
+    auto* label = new QLabel(QStringLiteral("0"), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(PixelFont(QStringLiteral("Times New Roman"), 24, QFont::Serif, true));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SetTextColor(label, color);
+    label->setGeometry(box);
+    return label;
+}
+
+gemrow::ShiftState ToShiftState(const GridMouse& mouse)
+{
+    gemrow::ShiftState shift = 0;
+    if (mouse.modifiers & Qt::ShiftModifier)
+        shift |= gemrow::ShiftKey;
+    if (mouse.modifiers & Qt::ControlModifier)
+        shift |= gemrow::CtrlKey;
+    if (mouse.modifiers & Qt::AltModifier)
+        shift |= gemrow::AltKey;
+    if (mouse.buttons & Qt::LeftButton)
+        shift |= gemrow::LeftButtonHeld;
+    if (mouse.buttons & Qt::RightButton)
+        shift |= gemrow::RightButtonHeld;
+    if (mouse.buttons & Qt::MiddleButton)
+        shift |= gemrow::MiddleButtonHeld;
+    if (mouse.doubleClick)
+        shift |= gemrow::DoubleClick;
+    return shift;
+}
+
+bool ToEngineButton(Qt::MouseButton button, gemrow::MouseButton& out)
+{
+    switch (button) {
+    case Qt::LeftButton: out = gemrow::MouseButton::Left; return true;
+    case Qt::RightButton: out = gemrow::MouseButton::Right; return true;
+    case Qt::MiddleButton: out = gemrow::MouseButton::Middle; return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Gemrow"));
+    setWindowIcon(QIcon(gemrow::IconResource()));
+    // The first window created: the faces it and the dialogs name must be known before any of them is laid out.
+    gemrow::RegisterWindowFonts();
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, QFont::SansSerif, false));
+
+    CreateComponents();
+    CreateMenu();
+    // The window takes exactly the menu bar plus the client area and cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* desktop = screen())
+        move(desktop->availableGeometry().center() - rect().center());
+
+    FormCreate();
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::CreateComponents()
+{
+    m_clientArea = new QWidget(this);
+    m_clientArea->setObjectName(QStringLiteral("ClientArea"));
+    m_clientArea->setFixedSize(372, 417);
+    m_clientArea->setAutoFillBackground(true);
+    QPalette colors = m_clientArea->palette();
+    colors.setColor(QPalette::Window, kWindowColor);
+    m_clientArea->setPalette(colors);
+    m_clientArea->installEventFilter(this);
+    setCentralWidget(m_clientArea);
+
+    QWidget* client = m_clientArea;
+    m_ui.LabelGameScoreTitle = TitleLabel(client, "LabelGameScoreTitle", QStringLiteral("Ваш счет:"), {25, 4}, kBlue);
+    m_ui.LabelGameScore = ScoreLabel(client, "LabelGameScore", {23, 18, 60, 26}, kBlue);
+    m_ui.LabelNextBalls =
+        TitleLabel(client, "LabelNextBalls", QStringLiteral("Следующие три:"), {137, 4}, kGreen);
+
+    m_ui.DrawGridNextBalls = new DrawGrid(3, 1, QSize(20, 20), 1, client);
+    m_ui.DrawGridNextBalls->setObjectName(QStringLiteral("DrawGridNextBalls"));
+    m_ui.DrawGridNextBalls->move(151, 19);
+    m_ui.DrawGridNextBalls->setCellPainter(
+        [this](int col, int row, const QRect& rect, QPainter& painter) {
+            DrawGridNextBallsDrawCell(col, row, rect, painter);
+        });
+    connect(m_ui.DrawGridNextBalls, &DrawGrid::clicked, this, &TFormMain::DrawGridNextBallsClick);
+
+    m_ui.LabelBestScoreTitle = TitleLabel(client, "LabelBestScoreTitle", QStringLiteral("Рекорд:"), {293, 4}, kRed);
+    m_ui.LabelBestScore = ScoreLabel(client, "LabelBestScore", {285, 18, 60, 26}, kRed);
+
+    m_ui.DrawGridGameField = new DrawGrid(9, 9, QSize(40, 40), 0, client);
+    m_ui.DrawGridGameField->setObjectName(QStringLiteral("DrawGridGameField"));
+    m_ui.DrawGridGameField->move(4, 49);
+    m_ui.DrawGridGameField->setCellPainter(
+        [this](int col, int row, const QRect& rect, QPainter& painter) {
+            DrawGridGameFieldDrawCell(col, row, rect, painter);
+        });
+    connect(m_ui.DrawGridGameField, &DrawGrid::mousePressed, this, &TFormMain::DrawGridGameFieldMouseDown);
+    connect(m_ui.DrawGridGameField, &DrawGrid::mouseReleased, this, &TFormMain::DrawGridGameFieldMouseUp);
+
+    m_ui.GameTimer = new TQelTimer(this);
+    m_ui.GameTimer->setObjectName(QStringLiteral("GameTimer"));
+    connect(m_ui.GameTimer, &QTimer::timeout, this, &TFormMain::GameTimerTimer);
+}
+
+void TFormMain::CreateMenu()
+{
+    auto item = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
+                       bool enabled, void (TFormMain::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(shortcut);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    QMenuBar* bar = menuBar();
+    // The bar keeps the desktop's own colours; only the client area takes the window colour.
+    bar->setPalette(QApplication::palette(bar));
+
+    m_ui.MenuGame = bar->addMenu(QStringLiteral("Игра"));
+    m_ui.MenuGame->setObjectName(QStringLiteral("MenuGame"));
+    m_ui.MenuNew = item(m_ui.MenuGame, "MenuNew", QStringLiteral("Новая"), Qt::Key_F2, true, &TFormMain::MenuNewClick);
+    m_ui.MenuLoad = item(m_ui.MenuGame, "MenuLoad", QStringLiteral("Загрузить"), Qt::CTRL | Qt::Key_L, true,
+                         &TFormMain::MenuLoadClick);
+    m_ui.MenuSave = item(m_ui.MenuGame, "MenuSave", QStringLiteral("Сохранить"), Qt::CTRL | Qt::Key_S, false,
+                         &TFormMain::MenuSaveClick);
+    m_ui.MenuEnd = item(m_ui.MenuGame, "MenuEnd", QStringLiteral("Закончить"), Qt::CTRL | Qt::Key_E, false,
+                        &TFormMain::MenuEndClick);
+    m_ui.MenuPause =
+        item(m_ui.MenuGame, "MenuPause", QStringLiteral("Пауза"), Qt::Key_F12, false, &TFormMain::MenuPauseClick);
+    m_ui.MenuBack = item(m_ui.MenuGame, "MenuBack", QStringLiteral("Отменить ход"), Qt::CTRL | Qt::Key_Z, false,
+                         &TFormMain::MenuBackClick);
+    m_ui.MenuGame->addSeparator()->setObjectName(QStringLiteral("MenuGameDelimiter"));
+    m_ui.MenuExit = item(m_ui.MenuGame, "MenuExit", QStringLiteral("Выход"), {}, true, &TFormMain::MenuExitClick);
+
+    m_ui.MenuSetup = bar->addAction(QStringLiteral("Настройки"));
+    m_ui.MenuSetup->setObjectName(QStringLiteral("MenuSetup"));
+    connect(m_ui.MenuSetup, &QAction::triggered, this, &TFormMain::MenuSetupClick);
+
+    m_ui.MenuHelp = bar->addMenu(QStringLiteral("?"));
+    m_ui.MenuHelp->setObjectName(QStringLiteral("MenuHelp"));
+    m_ui.MenuTop10 = item(m_ui.MenuHelp, "MenuTop10", QStringLiteral("Рекорды"), {}, true, &TFormMain::MenuTop10Click);
+    m_ui.MenuHelp->addSeparator()->setObjectName(QStringLiteral("MenuHelpDelimiter"));
+    m_ui.MenuViewHelp = item(m_ui.MenuHelp, "MenuViewHelp", QStringLiteral("Помощь"), Qt::Key_F1, true,
+                             &TFormMain::MenuViewHelpClick);
+    m_ui.MenuAbout =
+        item(m_ui.MenuHelp, "MenuAbout", QStringLiteral("О программе"), {}, true, &TFormMain::MenuAboutClick);
+}
+
+void TFormMain::FormCreate()
+{
+    m_random.seed(static_cast<std::mt19937::result_type>(QDateTime::currentMSecsSinceEpoch()));
+    m_state.GameStatus = gemrow::Status::Idle;
+    m_state.FirstNewGame = true;
+    m_state.UndoAvailable = false;
+    m_state.ShowNextColors = true;
+    m_state.ShowNextOnField = true;
+    m_pictures.Load();
+}
+
+void TFormMain::FormShow()
+{
+    UpdateScoreLabels();
+}
+
+void TFormMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+// The sound thread starts after the first paint, so the window appears without waiting for the audio system.
+bool TFormMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_clientArea && event->type() == QEvent::Paint && !m_sound.IsLoaded()) {
+        m_clientArea->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { m_sound.Load(); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFormMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+    if (isMinimized() && !wasMinimized)
+        PauseGame();
+    else if (!isMinimized() && wasMinimized)
+        ResumeGame();
+}
+
+QString TFormMain::applicationTitle() const
+{
+    return windowIconText();
+}
+
+void TFormMain::setApplicationTitle(const QString& title)
+{
+    setWindowIconText(title);
+}
+
+void TFormMain::NewGame()
+{
+    m_engine.NewGame();
+}
+
+void TFormMain::EndGame()
+{
+    m_engine.EndGame();
+}
+
+void TFormMain::MenuNewClick()
+{
+    if (m_state.FirstNewGame)
+        FormSetup->exec();
+    NewGame();
+}
+
+void TFormMain::MenuEndClick()
+{
+    EndGame();
+}
+
+void TFormMain::MenuPauseClick()
+{
+    showMinimized();
+}
+
+void TFormMain::MenuBackClick()
+{
+    m_engine.MenuBackClick();
+}
+
+void TFormMain::MenuExitClick()
+{
+    close();
+}
+
+void TFormMain::MenuSetupClick()
+{
+    FormSetup->exec();
+}
+
+void TFormMain::MenuTop10Click()
+{
+    FormTop10->exec();
+}
+
+void TFormMain::MenuAboutClick()
+{
+    FormAbout->exec();
+}
+
+void TFormMain::MenuViewHelpClick()
+{
+    m_helpFile = gemrow::BesideExecutable(QStringLiteral(".html"));
+    if (!m_helpWindow)
+        m_helpWindow = new gemrow::HelpWindow(this);
+    m_helpWindow->ShowTopic(m_helpFile, QStringLiteral("Content"));
+    m_helpFile.clear();
+}
+
+void TFormMain::DrawGridGameFieldMouseDown(const GridMouse& mouse)
+{
+    gemrow::MouseButton button;
+    if (!ToEngineButton(mouse.button, button))
+        return;
+    const QPoint cell = m_ui.DrawGridGameField->MouseToCell(mouse.pos);
+    m_engine.DrawGridGameFieldMouseDown(button, ToShiftState(mouse), cell.x(), cell.y());
+}
+
+void TFormMain::DrawGridGameFieldMouseUp(const GridMouse& mouse)
+{
+    gemrow::MouseButton button;
+    if (!ToEngineButton(mouse.button, button))
+        return;
+    const QPoint cell = m_ui.DrawGridGameField->MouseToCell(mouse.pos);
+    m_engine.DrawGridGameFieldMouseUp(button, ToShiftState(mouse), cell.x(), cell.y());
+}
+
+void TFormMain::DrawGridNextBallsClick()
+{
+    m_engine.DrawGridNextBallsClick();
+}
+
+// Window services.
+
+void TFormMain::RepaintGameField()
+{
+    m_ui.DrawGridGameField->repaint();
+}
+
+void TFormMain::RepaintNextBalls()
+{
+    m_ui.DrawGridNextBalls->repaint();
+}
+
+void TFormMain::SetMenuEnabled(gemrow::MenuItem item, bool enabled)
+{
+    switch (item) {
+    case gemrow::MenuItem::MenuBack: m_ui.MenuBack->setEnabled(enabled); break;
+    case gemrow::MenuItem::MenuPause: m_ui.MenuPause->setEnabled(enabled); break;
+    case gemrow::MenuItem::MenuSave: m_ui.MenuSave->setEnabled(enabled); break;
+    case gemrow::MenuItem::MenuEnd: m_ui.MenuEnd->setEnabled(enabled); break;
+    }
+}
+
+void TFormMain::StartGameTimer()
+{
+    m_ui.GameTimer->setEnabled(true);
+}
+
+void TFormMain::StopGameTimer()
+{
+    m_ui.GameTimer->setEnabled(false);
+}
+
+void TFormMain::PlaySoundCue(gemrow::SoundCue cue)
+{
+    m_sound.Play(cue);
+}
+
+void TFormMain::ShowResultDialog()
+{
+    FormResult->exec();
+}
+
+// A plain sleep of the UI thread: pending input and ticks wait for the end of the turn.
+void TFormMain::Sleep(int milliseconds)
+{
+    const auto scaled = static_cast<unsigned long>(milliseconds * m_sleepScale);
+    if (scaled > 0)
+        QThread::msleep(scaled);
+}
+
+double TFormMain::CurrentTime()
+{
+    if (m_clock)
+        return m_clock();
+    return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 86400000.0;
+}
+
+int TFormMain::RandomBelow(int bound)
+{
+    if (m_randomSource)
+        return m_randomSource(bound);
+    if (bound <= 1)
+        return 0;
+    return std::uniform_int_distribution<int>(0, bound - 1)(m_random);
+}
