@@ -1,10 +1,223 @@
-// TFormSetup.
+// TFormSetup: the player name, the preview mode, the sounds and the animations.
 #include "TFormSetup.h"
+
+#include "Cp1251.h"
+#include "MessageBoxes.h"
+#include "SettingsFile.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+
+using gemrow::Status;
+
+namespace {
+
+// Sizes in pixels: 8 pt at the 96 dpi the dialog's pixel places were laid out for is 11 pixels.
+QFont PixelFont(const QString& family, int pixels, bool bold = false)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+template <class Widget>
+Widget* Place(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+} // namespace
 
 TFormSetup::TFormSetup(gemrow::GameState& state, gemrow::WindowServices& services, const QString& settingsPath,
                        QWidget* parent)
     : QDialog(parent), m_state(state), m_services(services), m_settingsPath(settingsPath)
 {
+    setObjectName(QStringLiteral("FormSetup"));
     setWindowTitle(QStringLiteral("Настройки Gemrow"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(305, 348);
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    CreateControls();
+    FormCreate();
+}
+
+void TFormSetup::CreateControls()
+{
+    LabelPlayerName = Place<QLabel>(this, "LabelPlayerName", 8, 8, 129, 13);
+    LabelPlayerName->setText(QStringLiteral("Имя игрока:"));
+    LabelPlayerName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    EditPlayerName = Place<QLineEdit>(this, "EditPlayerName", 8, 23, 129, 21);
+    EditPlayerName->setMaxLength(gemrow::PlayerNameText::kCapacity);
+    EditPlayerName->setFont(PixelFont(QStringLiteral("Tahoma"), 11, true));
+    QPalette editPalette = EditPlayerName->palette();
+    editPalette.setColor(QPalette::Text, QColor(0, 0, 255));
+    EditPlayerName->setPalette(editPalette);
+    EditPlayerName->setText(QStringLiteral("Инкогнито"));
+    connect(EditPlayerName, &QLineEdit::textChanged, this, &TFormSetup::EditPlayerNameChange);
+
+    GroupBoxNext = Place<QGroupBox>(this, "GroupBoxNext", 8, 56, 129, 105);
+    GroupBoxNext->setTitle(QStringLiteral(" Следующие шары "));
+    RadioButtonNextNone = Place<QRadioButton>(GroupBoxNext, "RadioButtonNextNone", 8, 24, 113, 17);
+    RadioButtonNextNone->setText(QStringLiteral("Не показывать"));
+    RadioButtonNextColors = Place<QRadioButton>(GroupBoxNext, "RadioButtonNextColors", 8, 48, 113, 17);
+    RadioButtonNextColors->setText(QStringLiteral("Только цвета"));
+    RadioButtonNextCells = Place<QRadioButton>(GroupBoxNext, "RadioButtonNextCells", 8, 72, 113, 17);
+    RadioButtonNextCells->setText(QStringLiteral("Цвета и на поле"));
+    RadioButtonNextCells->setChecked(true);
+
+    GroupBoxAnimation = Place<QGroupBox>(this, "GroupBoxAnimation", 144, 8, 153, 81);
+    GroupBoxAnimation->setTitle(QStringLiteral(" Анимация "));
+    CheckBoxAnimateDelete = Place<QCheckBox>(GroupBoxAnimation, "CheckBoxAnimateDelete", 8, 24, 129, 17);
+    CheckBoxAnimateDelete->setText(QStringLiteral("Удаление линии"));
+    CheckBoxAnimateMove = Place<QCheckBox>(GroupBoxAnimation, "CheckBoxAnimateMove", 8, 48, 129, 17);
+    CheckBoxAnimateMove->setText(QStringLiteral("Перемещение шара"));
+    connect(CheckBoxAnimateMove, &QCheckBox::toggled, this, &TFormSetup::CheckBoxAnimateMoveClick);
+
+    GroupBoxSound = Place<QGroupBox>(this, "GroupBoxSound", 144, 96, 153, 153);
+    GroupBoxSound->setTitle(QStringLiteral(" Звук "));
+    CheckBoxSoundDelete = Place<QCheckBox>(GroupBoxSound, "CheckBoxSoundDelete", 8, 24, 137, 17);
+    CheckBoxSoundDelete->setText(QStringLiteral("Удаление линии"));
+    CheckBoxSoundSelect = Place<QCheckBox>(GroupBoxSound, "CheckBoxSoundSelect", 8, 48, 137, 17);
+    CheckBoxSoundSelect->setText(QStringLiteral("Выделенный шар"));
+    CheckBoxSoundMove = Place<QCheckBox>(GroupBoxSound, "CheckBoxSoundMove", 8, 72, 137, 17);
+    CheckBoxSoundMove->setText(QStringLiteral("Перемещение шара"));
+    CheckBoxSoundStop = Place<QCheckBox>(GroupBoxSound, "CheckBoxSoundStop", 8, 96, 137, 17);
+    CheckBoxSoundStop->setText(QStringLiteral("Переместить нельзя"));
+    CheckBoxSoundResult = Place<QCheckBox>(GroupBoxSound, "CheckBoxSoundResult", 8, 120, 137, 17);
+    CheckBoxSoundResult->setText(QStringLiteral("Победа / неудача"));
+
+    ButtonOk = Place<QPushButton>(this, "ButtonOk", 72, 312, 75, 25);
+    ButtonOk->setText(QStringLiteral("OK"));
+    ButtonOk->setDefault(true);
+    connect(ButtonOk, &QPushButton::clicked, this, &TFormSetup::ButtonOkClick);
+    ButtonCancel = Place<QPushButton>(this, "ButtonCancel", 160, 312, 75, 25);
+    ButtonCancel->setText(QStringLiteral("Отмена"));
+    connect(ButtonCancel, &QPushButton::clicked, this, &TFormSetup::ButtonCancelClick);
+
+    // The move-animation box comes before the delete-animation box, although it stands below it.
+    QWidget* const order[] = {EditPlayerName,        RadioButtonNextNone, RadioButtonNextColors,
+                              RadioButtonNextCells,  CheckBoxSoundDelete, CheckBoxSoundSelect,
+                              CheckBoxSoundMove,     CheckBoxSoundStop,   CheckBoxSoundResult,
+                              ButtonOk,              ButtonCancel,        CheckBoxAnimateMove,
+                              CheckBoxAnimateDelete};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+QString TFormSetup::StoredPlayerName() const
+{
+    const std::string_view name = m_state.PlayerName.View();
+    return gemrow::FromCp1251(QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+void TFormSetup::FormCreate()
+{
+    gemrow::ReadSettings(m_settingsPath, m_state);
+}
+
+void TFormSetup::showEvent(QShowEvent* event)
+{
+    // A spontaneous show is the window coming back from the minimised application, not a new showing.
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFormSetup::FormShow()
+{
+    m_state.FirstNewGame = false;
+    EditPlayerName->setText(StoredPlayerName());
+
+    if (!m_state.ShowNextColors)
+        RadioButtonNextNone->setChecked(true);
+    else if (m_state.ShowNextOnField)
+        RadioButtonNextCells->setChecked(true);
+    else
+        RadioButtonNextColors->setChecked(true);
+
+    CheckBoxSoundDelete->setChecked(m_state.SoundDelete);
+    CheckBoxSoundSelect->setChecked(m_state.SoundSelect);
+    CheckBoxSoundMove->setChecked(m_state.SoundMove);
+    CheckBoxSoundStop->setChecked(m_state.SoundStop);
+    CheckBoxSoundResult->setChecked(m_state.SoundResult);
+    CheckBoxAnimateDelete->setChecked(m_state.AnimateDelete);
+    CheckBoxAnimateMove->setChecked(m_state.AnimateMove);
+    // The tick above raises the coupling only when it changes; the box must follow in every case.
+    CheckBoxAnimateMoveClick();
+
+    EditPlayerName->setFocus();
+    EditPlayerName->selectAll();
+}
+
+void TFormSetup::ButtonOkClick()
+{
+    // Composed form first, so that a letter typed as base and accent is one character of the code page.
+    const QByteArray name = gemrow::ToCp1251(EditPlayerName->text().normalized(QString::NormalizationForm_C));
+    m_state.PlayerName = gemrow::PlayerNameText::FromBytes(std::string_view(name.constData(), name.size()));
+
+    if (RadioButtonNextNone->isChecked()) {
+        m_state.ShowNextColors = false;
+        m_state.ShowNextOnField = false;
+    } else if (RadioButtonNextColors->isChecked()) {
+        m_state.ShowNextColors = true;
+        m_state.ShowNextOnField = false;
+    } else if (RadioButtonNextCells->isChecked()) {
+        m_state.ShowNextColors = true;
+        m_state.ShowNextOnField = true;
+    }
+
+    m_state.SoundDelete = CheckBoxSoundDelete->isChecked();
+    m_state.SoundSelect = CheckBoxSoundSelect->isChecked();
+    m_state.SoundMove = CheckBoxSoundMove->isChecked(); // greyed or not, the tick counts
+    m_state.SoundStop = CheckBoxSoundStop->isChecked();
+    m_state.SoundResult = CheckBoxSoundResult->isChecked();
+    m_state.AnimateDelete = CheckBoxAnimateDelete->isChecked();
+    m_state.AnimateMove = CheckBoxAnimateMove->isChecked();
+
+    // The values above stay in effect even when the file cannot take them; the dialog stays open.
+    if (const auto error = gemrow::WriteSettings(m_settingsPath, m_state)) {
+        gemrow::ShowError(error->text);
+        return;
+    }
+
+    m_services.RepaintGameField();
+    m_services.RepaintNextBalls();
+    accept();
+}
+
+void TFormSetup::ButtonCancelClick()
+{
+    reject();
+}
+
+void TFormSetup::EditPlayerNameChange()
+{
+    // A game that is playing keeps the name under which it was started or loaded.
+    if (m_restoringName || m_state.GameStatus != Status::Playing)
+        return;
+    const QString stored = StoredPlayerName();
+    if (EditPlayerName->text() == stored)
+        return;
+    gemrow::ShowWarning(QStringLiteral("Имя игрока во время игры редактировать нельзя!"));
+    // Guarded: should the edit hold the stored name differently, the change it raises must not warn again.
+    m_restoringName = true;
+    EditPlayerName->setText(stored);
+    m_restoringName = false;
+}
+
+void TFormSetup::CheckBoxAnimateMoveClick()
+{
+    // The move sound is heard only during an animated move.
+    CheckBoxSoundMove->setEnabled(CheckBoxAnimateMove->isChecked());
 }

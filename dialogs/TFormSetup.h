@@ -7,14 +7,53 @@
 #include <QDialog>
 #include <QString>
 
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
 class TFormSetup : public QDialog {
     Q_OBJECT
 public:
     TFormSetup(gemrow::GameState& state, gemrow::WindowServices& services, const QString& settingsPath,
                QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void CreateControls();
+    void FormCreate();
+    void FormShow();
+    void ButtonOkClick();
+    void ButtonCancelClick();
+    void EditPlayerNameChange();
+    void CheckBoxAnimateMoveClick();
+
+    QString StoredPlayerName() const;
+
     gemrow::GameState& m_state;
     gemrow::WindowServices& m_services;
     QString m_settingsPath;
+    bool m_restoringName = false;
+
+    QLabel* LabelPlayerName = nullptr;
+    QLineEdit* EditPlayerName = nullptr;
+    QGroupBox* GroupBoxNext = nullptr;
+    QRadioButton* RadioButtonNextNone = nullptr;
+    QRadioButton* RadioButtonNextColors = nullptr;
+    QRadioButton* RadioButtonNextCells = nullptr;
+    QGroupBox* GroupBoxAnimation = nullptr;
+    QCheckBox* CheckBoxAnimateDelete = nullptr;
+    QCheckBox* CheckBoxAnimateMove = nullptr;
+    QGroupBox* GroupBoxSound = nullptr;
+    QCheckBox* CheckBoxSoundDelete = nullptr;
+    QCheckBox* CheckBoxSoundSelect = nullptr;
+    QCheckBox* CheckBoxSoundMove = nullptr;
+    QCheckBox* CheckBoxSoundStop = nullptr;
+    QCheckBox* CheckBoxSoundResult = nullptr;
+    QPushButton* ButtonOk = nullptr;
+    QPushButton* ButtonCancel = nullptr;
 };

@@ -1,0 +1,51 @@
+// Shared pieces of the dialog tests: recorded message boxes and closing nested modal dialogs.
+#pragma once
+
+#include "MessageBoxes.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+namespace gemrow::test {
+
+// Routes ShowError and ShowWarning into a list for as long as it lives.
+class MessageLog {
+public:
+    MessageLog()
+    {
+        SetMessageSink([this](MessageKind kind, const QString& caption, const QString& text) {
+            texts << text;
+            captions << caption;
+            kinds.push_back(kind);
+        });
+    }
+    ~MessageLog() { SetMessageSink({}); }
+    MessageLog(const MessageLog&) = delete;
+    MessageLog& operator=(const MessageLog&) = delete;
+
+    QStringList texts;
+    QStringList captions;
+    std::vector<MessageKind> kinds;
+};
+
+// Closes dialog with result as soon as it is on screen, running whileShown first; looks again on each
+// turn of the event loop, and gives up after `turns` so that a dialog that never opens cannot hang a test.
+inline void CloseWhenShown(QDialog& dialog, int result = QDialog::Accepted, std::function<void()> whileShown = {},
+                           int turns = 1000)
+{
+    QTimer::singleShot(0, &dialog, [&dialog, result, whileShown, turns] {
+        if (dialog.isVisible()) {
+            if (whileShown)
+                whileShown();
+            dialog.done(result);
+        } else if (turns > 0) {
+            CloseWhenShown(dialog, result, whileShown, turns - 1);
+        }
+    });
+}
+
+} // namespace gemrow::test

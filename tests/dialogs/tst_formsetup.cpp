@@ -1,0 +1,357 @@
+// The Setup dialog through its controls: loading, the name guard, the coupling, OK, Cancel and failed writes.
+#include "TFormSetup.h"
+
+#include "Cp1251.h"
+#include "DialogTestSupport.h"
+#include "FileFaults.h"
+#include "RecordingServices.h"
+#include "SettingsFile.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace gemrow;
+
+namespace {
+
+// The settings as a comparable text: the name and the nine flags.
+QString Summary(const GameState& s)
+{
+    const auto name = s.PlayerName.View();
+    QString flags;
+    for (const bool flag : {s.ShowNextColors, s.ShowNextOnField, s.SoundDelete, s.SoundSelect, s.SoundMove,
+                            s.SoundStop, s.SoundResult, s.AnimateDelete, s.AnimateMove})
+        flags += flag ? '1' : '0';
+    return FromCp1251(QByteArrayView(name.data(), static_cast<qsizetype>(name.size()))) + '|' + flags;
+}
+
+} // namespace
+
+class TestFormSetup : public QObject {
+    Q_OBJECT
+
+private:
+    // Made fresh for each test: the state as the main window leaves it before the dialog is created.
+    struct Fixture {
+        explicit Fixture(const QString& path, const std::optional<QByteArray>& file = std::nullopt)
+            : services(state)
+        {
+            if (file)
+                test::WriteAll(path, *file);
+            state.ShowNextColors = true;
+            state.ShowNextOnField = true;
+            state.FirstNewGame = true;
+            dialog = std::make_unique<TFormSetup>(state, services, path);
+        }
+        template <class Widget>
+        Widget* Child(const char* name)
+        {
+            auto* widget = dialog->findChild<Widget*>(QLatin1String(name));
+            if (!widget)
+                qFatal("no control %s", name);
+            return widget;
+        }
+
+        GameState state;
+        test::RecordingServices services;
+        std::unique_ptr<TFormSetup> dialog;
+    };
+
+    QString Path() const { return m_dir->filePath("gemrow.ini"); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+private slots:
+    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { m_dir.reset(); }
+
+    void showLoadsTheControls_data()
+    {
+        QTest::addColumn<bool>("hasFile");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("soundMoveTicked");
+        QTest::addColumn<bool>("soundMoveEnabled");
+
+        QTest::newRow("no file") << false << QByteArray() << "RadioButtonNextCells" << "Инкогнито" << true << true;
+        QTest::newRow("ShowNext 7") << true << QByteArray("[Next]\nShowNext=7\n") << "RadioButtonNextCells"
+                                    << "Инкогнито" << true << true;
+        QTest::newRow("colours only, no move animation")
+            << true << QByteArray("[Next]\nShowNext=1\n[Animation]\nMove=0\n") << "RadioButtonNextColors"
+            << "Инкогнито" << true << false;
+        QTest::newRow("nothing shown, move sound off")
+            << true << QByteArray("[Next]\nShowNext=0\n[Sound]\nMove=0\n") << "RadioButtonNextNone" << "Инкогнито"
+            << false << true;
+        QTest::newRow("Cyrillic name") << true << ToCp1251(QStringLiteral("[Player]\nName=Ёжик №1\n"))
+                                                  << "RadioButtonNextCells" << "Ёжик №1" << true << true;
+        QTest::newRow("empty name") << true << QByteArray("[Player]\nName=\n") << "RadioButtonNextCells" << ""
+                                    << true << true;
+    }
+    void showLoadsTheControls()
+    {
+        QFETCH(bool, hasFile);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, radio);
+        QFETCH(QString, name);
+        QFETCH(bool, soundMoveTicked);
+        QFETCH(bool, soundMoveEnabled);
+
+        Fixture f(Path(), hasFile ? std::optional(file) : std::nullopt);
+        f.dialog->show();
+        QVERIFY(!f.state.FirstNewGame);
+        QCOMPARE(f.Child<QLineEdit>("EditPlayerName")->text(), name);
+        for (const char* button : {"RadioButtonNextNone", "RadioButtonNextColors", "RadioButtonNextCells"})
+            QCOMPARE(f.Child<QRadioButton>(button)->isChecked(), radio == QLatin1String(button));
+        QCOMPARE(f.Child<QCheckBox>("CheckBoxSoundMove")->isChecked(), soundMoveTicked);
+        QCOMPARE(f.Child<QCheckBox>("CheckBoxSoundMove")->isEnabled(), soundMoveEnabled);
+        QVERIFY(f.services.log.empty());
+    }
+
+    void layoutFollowsTheForm()
+    {
+        Fixture f(Path());
+        QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Настройки Gemrow"));
+        QCOMPARE(f.dialog->size(), QSize(305, 348));
+        QCOMPARE(f.dialog->minimumSize(), f.dialog->maximumSize());
+        QCOMPARE(f.dialog->font().family(), QStringLiteral("MS Sans Serif"));
+
+        struct Control {
+            const char* name;
+            const char* parent;
+            QRect place;
+            const char* text;
+        };
+        const Control controls[] = {
+            {"LabelPlayerName", "FormSetup", {8, 8, 129, 13}, "Имя игрока:"},
+            {"EditPlayerName", "FormSetup", {8, 23, 129, 21}, nullptr},
+            {"GroupBoxNext", "FormSetup", {8, 56, 129, 105}, " Следующие шары "},
+            {"RadioButtonNextNone", "GroupBoxNext", {8, 24, 113, 17}, "Не показывать"},
+            {"RadioButtonNextColors", "GroupBoxNext", {8, 48, 113, 17}, "Только цвета"},
+            {"RadioButtonNextCells", "GroupBoxNext", {8, 72, 113, 17}, "Цвета и на поле"},
+            {"GroupBoxAnimation", "FormSetup", {144, 8, 153, 81}, " Анимация "},
+            {"CheckBoxAnimateDelete", "GroupBoxAnimation", {8, 24, 129, 17}, "Удаление линии"},
+            {"CheckBoxAnimateMove", "GroupBoxAnimation", {8, 48, 129, 17}, "Перемещение шара"},
+            {"GroupBoxSound", "FormSetup", {144, 96, 153, 153}, " Звук "},
+            {"CheckBoxSoundDelete", "GroupBoxSound", {8, 24, 137, 17}, "Удаление линии"},
+            {"CheckBoxSoundSelect", "GroupBoxSound", {8, 48, 137, 17}, "Выделенный шар"},
+            {"CheckBoxSoundMove", "GroupBoxSound", {8, 72, 137, 17}, "Перемещение шара"},
+            {"CheckBoxSoundStop", "GroupBoxSound", {8, 96, 137, 17}, "Переместить нельзя"},
+            {"CheckBoxSoundResult", "GroupBoxSound", {8, 120, 137, 17}, "Победа / неудача"},
+            {"ButtonOk", "FormSetup", {72, 312, 75, 25}, "OK"},
+            {"ButtonCancel", "FormSetup", {160, 312, 75, 25}, "Отмена"},
+        };
+        for (const Control& c : controls) {
+            QWidget* widget = f.Child<QWidget>(c.name);
+            QCOMPARE(widget->parentWidget()->objectName(), QLatin1String(c.parent));
+            QCOMPARE(widget->geometry(), c.place);
+            if (!c.text)
+                continue;
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                text = label->text();
+            else if (auto* box = qobject_cast<QGroupBox*>(widget))
+                text = box->title();
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                text = button->text();
+            QCOMPARE(text, QString::fromUtf8(c.text));
+        }
+        auto* edit = f.Child<QLineEdit>("EditPlayerName");
+        QCOMPARE(edit->maxLength(), 20);
+        QCOMPARE(edit->font().family(), QStringLiteral("Tahoma"));
+        QVERIFY(edit->font().bold());
+        QCOMPARE(edit->palette().color(QPalette::Text), QColor(Qt::blue));
+        QVERIFY(f.Child<QPushButton>("ButtonOk")->isDefault());
+
+        // Keyboard order; the move-animation box comes before the delete-animation box.
+        const char* const order[] = {"EditPlayerName",      "RadioButtonNextNone", "RadioButtonNextColors",
+                                     "RadioButtonNextCells", "CheckBoxSoundDelete", "CheckBoxSoundSelect",
+                                     "CheckBoxSoundMove",   "CheckBoxSoundStop",   "CheckBoxSoundResult",
+                                     "ButtonOk",            "ButtonCancel",        "CheckBoxAnimateMove",
+                                     "CheckBoxAnimateDelete", "EditPlayerName"};
+        QWidget* widget = f.Child<QWidget>(order[0]);
+        for (std::size_t i = 1; i < std::size(order); ++i) {
+            do
+                widget = widget->nextInFocusChain();
+            while (widget->focusPolicy() == Qt::NoFocus);
+            QCOMPARE(widget->objectName(), QLatin1String(order[i]));
+        }
+    }
+
+    void moveSoundFollowsMoveAnimationAndKeepsItsTick()
+    {
+        Fixture f(Path());
+        f.dialog->show();
+        auto* animate = f.Child<QCheckBox>("CheckBoxAnimateMove");
+        auto* sound = f.Child<QCheckBox>("CheckBoxSoundMove");
+        QTest::mouseClick(animate, Qt::LeftButton);
+        QVERIFY(!animate->isChecked());
+        QVERIFY(!sound->isEnabled());
+        QVERIFY(sound->isChecked());
+        QTest::mouseClick(animate, Qt::LeftButton);
+        QVERIFY(sound->isEnabled());
+        QTest::mouseClick(animate, Qt::LeftButton);
+
+        QTest::mouseClick(f.Child<QPushButton>("ButtonOk"), Qt::LeftButton);
+        QVERIFY(f.state.SoundMove);
+        QVERIFY(!f.state.AnimateMove);
+        const ProfileFile file = ProfileFile::Load(Path());
+        QCOMPARE(file.ReadText("Sound", "Move"), QByteArray("1"));
+        QCOMPARE(file.ReadText("Animation", "Move"), QByteArray("0"));
+    }
+
+    void nameIsGuardedWhilePlaying_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("guarded");
+        QTest::newRow("idle") << int(Status::Idle) << false;
+        QTest::newRow("playing") << int(Status::Playing) << true;
+        QTest::newRow("paused") << int(Status::Paused) << false;
+        QTest::newRow("over") << int(Status::Over) << false;
+    }
+    void nameIsGuardedWhilePlaying()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, guarded);
+        test::MessageLog messages;
+        Fixture f(Path(), QByteArray("[Player]\nName=Bob\n"));
+        f.state.GameStatus = static_cast<Status>(status);
+        f.dialog->show();
+        auto* edit = f.Child<QLineEdit>("EditPlayerName");
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, "x");
+        if (guarded) {
+            QCOMPARE(messages.texts, QStringList{QStringLiteral("Имя игрока во время игры редактировать нельзя!")});
+            QCOMPARE(messages.captions, QStringList{QStringLiteral("Gemrow - Предупреждение")});
+            QCOMPARE(edit->text(), QStringLiteral("Bob"));
+        } else {
+            QVERIFY(messages.texts.isEmpty());
+            QCOMPARE(edit->text(), QStringLiteral("Bobx"));
+        }
+        QTest::mouseClick(f.Child<QPushButton>("ButtonOk"), Qt::LeftButton);
+        QCOMPARE(QString::fromLatin1(f.state.PlayerName.View()), guarded ? "Bob" : "Bobx");
+        QCOMPARE(messages.texts.size(), guarded ? 1 : 0);
+    }
+
+    void cancelChangesNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel button") << "button";
+        QTest::newRow("Esc") << "escape";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("Esc while shown modally") << "exec";
+    }
+    void cancelChangesNothing()
+    {
+        QFETCH(QString, how);
+        Fixture f(Path());
+        const QString before = Summary(f.state);
+        auto change = [&] {
+            f.Child<QLineEdit>("EditPlayerName")->setText("Changed");
+            QTest::mouseClick(f.Child<QRadioButton>("RadioButtonNextNone"), Qt::LeftButton);
+            QTest::mouseClick(f.Child<QCheckBox>("CheckBoxSoundDelete"), Qt::LeftButton);
+            QTest::mouseClick(f.Child<QCheckBox>("CheckBoxAnimateMove"), Qt::LeftButton);
+        };
+        if (how == "exec") {
+            QTimer::singleShot(0, f.dialog.get(), [&] {
+                change();
+                QTest::keyClick(f.dialog.get(), Qt::Key_Escape);
+            });
+            QCOMPARE(f.dialog->exec(), int(QDialog::Rejected));
+        } else {
+            f.dialog->show();
+            change();
+            if (how == "button")
+                QTest::mouseClick(f.Child<QPushButton>("ButtonCancel"), Qt::LeftButton);
+            else if (how == "escape")
+                QTest::keyClick(f.dialog.get(), Qt::Key_Escape);
+            else
+                f.dialog->close();
+            QCOMPARE(f.dialog->result(), int(QDialog::Rejected));
+        }
+        QVERIFY(!f.dialog->isVisible());
+        QCOMPARE(Summary(f.state), before);
+        QVERIFY(!QFile::exists(Path()));
+        QVERIFY(f.services.log.empty());
+
+        // The next showing drops the edits.
+        f.dialog->show();
+        QCOMPARE(f.Child<QLineEdit>("EditPlayerName")->text(), QStringLiteral("Инкогнито"));
+        QVERIFY(f.Child<QRadioButton>("RadioButtonNextCells")->isChecked());
+        QVERIFY(f.Child<QCheckBox>("CheckBoxSoundDelete")->isChecked());
+        QVERIFY(f.Child<QCheckBox>("CheckBoxSoundMove")->isEnabled());
+    }
+
+    void okAppliesWritesRepaintsAndCloses()
+    {
+        Fixture f(Path(), QByteArray("[Custom]\nKeep=1\n"));
+        f.dialog->show();
+        // A letter typed as base and accent, and a character the code page lacks.
+        f.Child<QLineEdit>("EditPlayerName")->setText(QString::fromUtf16(u"Ли\u0306 日"));
+        QTest::mouseClick(f.Child<QRadioButton>("RadioButtonNextColors"), Qt::LeftButton);
+        QTest::mouseClick(f.Child<QCheckBox>("CheckBoxSoundSelect"), Qt::LeftButton);
+        QTest::mouseClick(f.Child<QCheckBox>("CheckBoxAnimateDelete"), Qt::LeftButton);
+        QTest::keyClick(f.dialog.get(), Qt::Key_Return);
+
+        QVERIFY(!f.dialog->isVisible());
+        QCOMPARE(f.dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(Summary(f.state), QStringLiteral("Лй ?|101011101"));
+        QCOMPARE(f.services.log, (std::vector<std::string>{"RepaintGameField", "RepaintNextBalls"}));
+
+        GameState reread;
+        ReadSettings(Path(), reread);
+        QCOMPARE(Summary(reread), Summary(f.state));
+        QCOMPARE(ProfileFile::Load(Path()).ReadText("Next", "ShowNext"), QByteArray("1"));
+        QCOMPARE(ProfileFile::Load(Path()).ReadText("Custom", "Keep"), QByteArray("1"));
+    }
+
+    void failedWriteKeepsTheDialogOpen_data()
+    {
+        QTest::addColumn<bool>("directory");
+        QTest::newRow("a directory in the file's place") << true;
+        QTest::newRow("disk full") << false;
+    }
+    void failedWriteKeepsTheDialogOpen()
+    {
+        QFETCH(bool, directory);
+        test::MessageLog messages;
+        const QByteArray old = "[Player]\nName=Old\n[Custom]\nKeep=1\n";
+        if (directory)
+            QVERIFY(QDir(m_dir->path()).mkdir("gemrow.ini"));
+        Fixture f(Path(), directory ? std::nullopt : std::optional(old));
+        f.dialog->show();
+        f.Child<QLineEdit>("EditPlayerName")->setText("New");
+        QTest::mouseClick(f.Child<QCheckBox>("CheckBoxSoundStop"), Qt::LeftButton);
+        {
+            std::optional<test::FileSizeLimit> full;
+            if (!directory)
+                full.emplace(16);
+            QTest::mouseClick(f.Child<QPushButton>("ButtonOk"), Qt::LeftButton);
+        }
+        QCOMPARE(messages.texts, QStringList{"Unable to write to " + Path()});
+        QCOMPARE(messages.captions, QStringList{QStringLiteral("Gemrow - Ошибка")});
+        QVERIFY(f.dialog->isVisible());
+        QVERIFY(f.services.log.empty());
+        // What OK applied stays in effect.
+        QCOMPARE(QString::fromLatin1(f.state.PlayerName.View()), QStringLiteral("New"));
+        QVERIFY(!f.state.SoundStop);
+        if (directory)
+            QVERIFY(QFileInfo(Path()).isDir());
+        else
+            QCOMPARE(test::ReadAll(Path()), old);
+
+        // Cancel still closes it.
+        QTest::mouseClick(f.Child<QPushButton>("ButtonCancel"), Qt::LeftButton);
+        QVERIFY(!f.dialog->isVisible());
+    }
+};
+
+QTEST_MAIN(TestFormSetup)
+#include "tst_formsetup.moc"
