@@ -1,6 +1,7 @@
 // The flood from the selected ball, the shortest path it picks, and the move frame by frame.
 #include "EngineFixture.h"
 
+#include <algorithm>
 #include <deque>
 #include <random>
 #include <sstream>
@@ -113,6 +114,60 @@ TEST_F(PathMoveTest, FloodAgreesWithAQueueSearchOnRandomBoards)
                 const std::int32_t expected = dist[col][row] > 0 ? -dist[col][row] : board[col][row];
                 ASSERT_EQ(st.WaveField[col][row], expected) << "cell (" << col << ", " << row << ")";
             }
+    }
+}
+
+TEST_F(PathMoveTest, PathIsTracedBackFromTheDestinationTakingNeighboursLeftRightUpDown)
+{
+    struct Case {
+        const char* name;
+        const char* board; // 'S' the moving ball, 'D' the destination
+        std::vector<CellPos> path; // from the start's neighbour to the destination
+    };
+    const Case cases[] = {
+        {"left before up",
+         "S........ ......... ..D......",
+         {{0, 1}, {0, 2}, {1, 2}, {2, 2}}},
+        {"left before right",
+         "....S.... ....4.... ....D....",
+         {{3, 0}, {3, 1}, {3, 2}, {4, 2}}},
+        {"right before up",
+         "....S.... ..4D.....",
+         {{4, 1}, {3, 1}}},
+        {"up before down",
+         "......... ......... ......... ......... ..S4D4...",
+         {{2, 3}, {3, 3}, {4, 3}, {4, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        st = GameState{};
+        ws.ClearLog();
+        std::string picture(c.board);
+        picture.erase(std::remove(picture.begin(), picture.end(), ' '), picture.end());
+        picture.resize(81, '.');
+        const int start = static_cast<int>(picture.find('S'));
+        const int dest = static_cast<int>(picture.find('D'));
+        picture[start] = '6';
+        picture[dest] = '.';
+        SetBoard(picture);
+        st.AnimateMove = true;
+        Select(start % 9, start / 9);
+        st.DestCol = static_cast<std::uint8_t>(dest % 9);
+        st.DestRow = static_cast<std::uint8_t>(dest / 9);
+
+        ASSERT_TRUE(engine.FindPathAndMove());
+
+        ASSERT_FALSE(ws.boards.empty());
+        const Grid& marked = ws.boards[0];
+        std::vector<CellPos> path(c.path.size());
+        for (std::uint8_t col = 0; col < kBoardSize; ++col)
+            for (std::uint8_t row = 0; row < kBoardSize; ++row)
+                if (marked[col][row] < 0) {
+                    const size_t step = static_cast<size_t>(-marked[col][row]);
+                    ASSERT_LE(step, path.size()) << "too long a path\n" << FormatBoard(marked);
+                    path[step - 1] = CellPos{col, row};
+                }
+        EXPECT_EQ(path, c.path) << FormatBoard(marked);
     }
 }
 

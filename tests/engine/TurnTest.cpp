@@ -188,6 +188,8 @@ TEST_F(TurnTest, MoveThatRemovesNothingDropsAnnouncesAndThenScans)
     EXPECT_TRUE(ws.menuEnabled[static_cast<int>(MenuItem::MenuBack)]);
     EXPECT_EQ(st.UndoField, before.Field);
 
+    Click(2, 1);
+    ASSERT_TRUE(st.Selected);
     ws.ClearLog();
     engine.MenuBackClick();
 
