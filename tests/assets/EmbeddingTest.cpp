@@ -1,0 +1,79 @@
+// Every asset is embedded and found whatever the letter case of its name; the generator, run afresh,
+// reproduces the committed files byte for byte.
+#include "AssetNames.h"
+#include "ResourceNames.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace assettest;
+
+namespace {
+
+TEST(Embedding, EveryPictureIsFoundWhateverTheLetterCase)
+{
+    for (const QString& name : PictureNames()) {
+        const QString expected = ":/bitmaps/" + name + ".bmp";
+        for (const QString& asked : {name, name.toLower(), name.toUpper()}) {
+            EXPECT_EQ(gemrow::BitmapResource(asked), expected) << qPrintable(asked);
+        }
+        EXPECT_TRUE(QFile::exists(expected)) << qPrintable(expected);
+    }
+    EXPECT_EQ(QDir(":/bitmaps").entryList(QDir::Files).size(), 31);
+}
+
+TEST(Embedding, EveryCueIsFoundByTheMixedCaseNameTheGamePasses)
+{
+    for (const QString& name : SoundNames()) {
+        const QString mixed = name.left(1) + name.mid(1).toLower(); // "Select", "Victory", ...
+        EXPECT_EQ(gemrow::SoundResource(mixed), ":/sounds/" + name + ".wav") << qPrintable(mixed);
+        EXPECT_EQ(gemrow::SoundResource(name), ":/sounds/" + name + ".wav") << qPrintable(name);
+    }
+    EXPECT_EQ(QDir(":/sounds").entryList(QDir::Files).size(), 6);
+    EXPECT_TRUE(QFile::exists(gemrow::IconResource()));
+}
+
+TEST(Embedding, UnknownNamesFindNothing)
+{
+    for (const char* name : {"", "Ball", "BallOrange", "Cell.bmp", "NextBlu"})
+        EXPECT_TRUE(gemrow::BitmapResource(QString::fromLatin1(name)).isEmpty()) << name;
+    for (const char* name : {"", "Beep", "SELECT.wav"})
+        EXPECT_TRUE(gemrow::SoundResource(QString::fromLatin1(name)).isEmpty()) << name;
+}
+
+QStringList AssetFiles(const QString& root)
+{
+    QStringList files;
+    for (const char* folder : {"bitmaps", "sounds", "icon"}) {
+        QDirIterator it(root + "/" + folder, QDir::Files);
+        while (it.hasNext())
+            files << QDir(root).relativeFilePath(it.next());
+    }
+    files.sort();
+    return files;
+}
+
+TEST(Regeneration, GeneratorReproducesTheCommittedFiles)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    QProcess tool;
+    tool.start(QStringLiteral(GEMROW_ASSET_TOOL), {out.path()});
+    ASSERT_TRUE(tool.waitForFinished(60000)) << "the generator did not finish";
+    ASSERT_EQ(tool.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+
+    const QString committed = QStringLiteral(GEMROW_RESOURCE_DIR);
+    const QStringList files = AssetFiles(out.path());
+    EXPECT_EQ(files.size(), 31 + 6 + 1);
+    EXPECT_EQ(files, AssetFiles(committed)) << "run tools/make-assets.sh and commit the result";
+    for (const QString& file : files) {
+        EXPECT_TRUE(ReadAll(out.filePath(file)) == ReadAll(committed + "/" + file))
+            << qPrintable(file) << " differs: run tools/make-assets.sh and commit the result";
+    }
+}
+
+} // namespace

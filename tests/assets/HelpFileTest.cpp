@@ -1,0 +1,72 @@
+// The help file beside the executable: UTF-8 HTML with the "Content" anchor the help command jumps to,
+// every link inside it resolving, and every shortcut of the menu described.
+#include "AssetNames.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+using namespace assettest;
+
+namespace {
+
+QString HelpText()
+{
+    const QByteArray bytes = ReadAll(QStringLiteral(GEMROW_HELP_FILE));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? QString() : text;
+}
+
+QSet<QString> Anchors(const QTextDocument& doc)
+{
+    QSet<QString> names;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            for (const QString& name : it.fragment().charFormat().anchorNames())
+                names.insert(name);
+    return names;
+}
+
+TEST(HelpFile, IsUtf8HtmlWithTheContentAnchorAndWorkingLinks)
+{
+    const QString html = HelpText();
+    ASSERT_FALSE(html.isEmpty()) << "missing or not UTF-8: " << GEMROW_HELP_FILE;
+    QTextDocument doc;
+    doc.setHtml(html);
+    const QSet<QString> anchors = Anchors(doc);
+    EXPECT_TRUE(anchors.contains("Content"));
+
+    const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
+    int links = 0;
+    for (const auto& match : link.globalMatch(html)) {
+        ++links;
+        EXPECT_TRUE(anchors.contains(match.captured(1))) << "dangling link #" << qPrintable(match.captured(1));
+    }
+    EXPECT_GT(links, 0);
+}
+
+TEST(HelpFile, DescribesEveryMenuCommandWithItsShortcut)
+{
+    const QString text = [] {
+        QTextDocument doc;
+        doc.setHtml(HelpText());
+        return doc.toPlainText();
+    }();
+    const char* const commands[][2] = {
+        {"Новая", "F2"},     {"Загрузить", "Ctrl+L"},   {"Сохранить", "Ctrl+S"}, {"Закончить", "Ctrl+E"},
+        {"Пауза", "F12"},    {"Отменить ход", "Ctrl+Z"}, {"Выход", ""},           {"Настройки", ""},
+        {"Рекорды", ""},     {"Помощь", "F1"},          {"О программе", ""},
+    };
+    for (const auto& [caption, shortcut] : commands) {
+        QString pattern = QRegularExpression::escape(QString::fromUtf8(caption));
+        if (*shortcut)
+            pattern += "\\s+" + QRegularExpression::escape(QString::fromLatin1(shortcut)) + "\\b";
+        EXPECT_TRUE(text.contains(QRegularExpression(pattern))) << caption << " " << shortcut;
+    }
+}
+
+} // namespace
