@@ -102,8 +102,11 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent)
 
 void TFormAbout::showEvent(QShowEvent* event)
 {
-    if (const QScreen* desktop = screen())
-        move(desktop->geometry().center() - rect().center());
+    if (const QScreen* desktop = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(desktop->geometry().center());
+        move(frame.topLeft());
+    }
     QDialog::showEvent(event);
 }
 
