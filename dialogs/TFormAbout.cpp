@@ -82,14 +82,14 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent)
 
     // The home page carries its scheme and is opened as written; the bare mail address gets "mailto:".
     UrlLabelAuthorPage = PlaceLabel<TQelUrlLabel>(this, "UrlLabelAuthorPage",
-                                                  QStringLiteral("https://gemrow.example.org"), {66, 152, 105, 16});
+                                                  QStringLiteral("https://example.org"), {66, 152, 105, 16});
     UrlLabelAuthorPage->setFont(SansSerif(13));
     UrlLabelAuthorPage->setGoToUrlOnClick(true);
 
     LabelAuthorMail = PlaceLabel<QLabel>(this, "LabelAuthorMail", QStringLiteral("E-Mail автора:"), {8, 176, 220, 13});
 
     MailLabelAuthorAddr = PlaceLabel<TQelMailLabel>(this, "MailLabelAuthorAddr",
-                                                    QStringLiteral("team@gemrow.example.org"), {70, 192, 97, 16});
+                                                    QStringLiteral("team@example.org"), {70, 192, 97, 16});
     MailLabelAuthorAddr->setFont(SansSerif(13));
     MailLabelAuthorAddr->setMailOnClick(true);
 

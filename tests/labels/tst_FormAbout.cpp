@@ -68,11 +68,11 @@ private slots:
                                      << 13 << QColor(0, 128, 0);
         QTest::newRow("page caption") << "LabelAuthorPage" << "Домашняя страничка автора:"
                                       << QRect(8, 136, 220, 13) << sans << 11 << none;
-        QTest::newRow("page link") << "UrlLabelAuthorPage" << "https://gemrow.example.org"
+        QTest::newRow("page link") << "UrlLabelAuthorPage" << "https://example.org"
                                    << QRect(66, 152, 105, 16) << sans << 13 << QColor(0, 0, 255);
         QTest::newRow("mail caption") << "LabelAuthorMail" << "E-Mail автора:" << QRect(8, 176, 220, 13) << sans
                                       << 11 << none;
-        QTest::newRow("mail link") << "MailLabelAuthorAddr" << "team@gemrow.example.org"
+        QTest::newRow("mail link") << "MailLabelAuthorAddr" << "team@example.org"
                                    << QRect(70, 192, 97, 16) << sans << 13 << QColor(0, 0, 255);
     }
     void componentsHaveTheirTextsFontsAndPlaces()
@@ -127,7 +127,7 @@ private slots:
         QTest::mouseClick(form.UrlLabelAuthorPage, Qt::LeftButton);
         QTest::mouseClick(form.MailLabelAuthorAddr, Qt::LeftButton);
         QCOMPARE(m_opened,
-                 QStringList({"https://gemrow.example.org", "mailto:team@gemrow.example.org"}));
+                 QStringList({"https://example.org", "mailto:team@example.org"}));
     }
 
     void okAndEnterCloseTheModalDialog_data()
