@@ -1,10 +1,193 @@
-// TFormTop10.
+// TFormTop10: the ten best results in a string grid, with OK and Clear.
 #include "TFormTop10.h"
+
+#include "Cp1251.h"
+#include "HallFile.h"
+#include "HallTable.h"
+#include "MessageBoxes.h"
+#include "PlayTime.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace {
+
+// Header, then the ten places and the eleventh slot, which lies below the visible rows.
+constexpr int kColumns = 4;
+constexpr int kDataRows = gemrow::kHallSlots;
+constexpr int kRowHeight = 24;
+constexpr int kColumnWidths[kColumns] = {50, 101, 60, 70};
+// A Qt section holds its cell and the grid line after it; the sizes above are the cells' own. So the
+// header and ten rows fill the grid's place exactly, and the eleventh row stays hidden below them.
+constexpr int kGridLine = 1;
+
+QFont PixelFont(const QString& family, int pixels)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
 
 TFormTop10::TFormTop10(gemrow::GameState& state, gemrow::WindowServices& services, const QString& hallPath,
                        QWidget* parent)
     : QDialog(parent), m_state(state), m_services(services), m_hallPath(hallPath)
 {
+    setObjectName(QStringLiteral("FormTop10"));
     setWindowTitle(QStringLiteral("Рекорды Gemrow"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(301, 329);
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    CreateControls();
+    FormCreate();
+}
+
+void TFormTop10::CreateControls()
+{
+    StringGridTop10 = new QTableWidget(kDataRows, kColumns, this);
+    StringGridTop10->setObjectName(QStringLiteral("StringGridTop10"));
+    StringGridTop10->setGeometry(6, 8, 288, 278);
+    StringGridTop10->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
+    StringGridTop10->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    StringGridTop10->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGridTop10->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGridTop10->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGridTop10->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGridTop10->setSelectionBehavior(QAbstractItemView::SelectItems);
+    StringGridTop10->setAutoScroll(false); // the current row may be the hidden eleventh
+    StringGridTop10->setWordWrap(false);
+    StringGridTop10->verticalHeader()->hide();
+    StringGridTop10->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    StringGridTop10->verticalHeader()->setMinimumSectionSize(1);
+    StringGridTop10->verticalHeader()->setDefaultSectionSize(kRowHeight + kGridLine);
+    QHeaderView* header = StringGridTop10->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setMinimumSectionSize(1);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setHighlightSections(false);
+    header->setFixedHeight(kRowHeight + kGridLine);
+    header->setFont(StringGridTop10->font()); // some platform themes give headers a font of their own
+    for (int row = 0; row < kDataRows; ++row)
+        for (int col = 0; col < kColumns; ++col)
+            StringGridTop10->setItem(row, col, new QTableWidgetItem);
+    // Disabled so that nobody can select or scroll, yet drawn in the colours of an enabled grid, with the
+    // current cell marked.
+    QPalette palette = StringGridTop10->palette();
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::Base,
+                            QPalette::Button, QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    StringGridTop10->setPalette(palette);
+    header->setPalette(palette);
+    StringGridTop10->setEnabled(false);
+
+    ButtonOk = new QPushButton(QStringLiteral("OK"), this);
+    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
+    ButtonOk->setGeometry(8, 296, 75, 25);
+    ButtonOk->setDefault(true);
+    connect(ButtonOk, &QPushButton::clicked, this, &TFormTop10::ButtonOkClick);
+    ButtonClear = new QPushButton(QStringLiteral("Очистить"), this);
+    ButtonClear->setObjectName(QStringLiteral("ButtonClear"));
+    ButtonClear->setGeometry(217, 296, 75, 25);
+    connect(ButtonClear, &QPushButton::clicked, this, &TFormTop10::ButtonClearClick);
+
+    setTabOrder(ButtonOk, StringGridTop10);
+    setTabOrder(StringGridTop10, ButtonClear);
+}
+
+void TFormTop10::FormCreate()
+{
+    m_state.HallPlace = gemrow::kHallSlots;
+    static const char* const kHeaders[kColumns] = {"Место", "Имя", "Очки", "Время"};
+    for (int col = 0; col < kColumns; ++col) {
+        StringGridTop10->setColumnWidth(col, kColumnWidths[col] + kGridLine);
+        StringGridTop10->setHorizontalHeaderItem(col, new QTableWidgetItem(QString::fromUtf8(kHeaders[col])));
+    }
+    ResetHallOfFame();
+
+    const gemrow::HallFileContent file = gemrow::ReadHallFile(m_hallPath);
+    switch (file.status) {
+    case gemrow::HallFileStatus::Loaded:
+        std::copy(file.records.begin(), file.records.end(), m_state.HallOfFame.begin());
+        break;
+    case gemrow::HallFileStatus::Missing:
+        break;
+    case gemrow::HallFileStatus::OpenFailed:
+        gemrow::ShowError(gemrow::HallOpenFailedMessage());
+        break;
+    case gemrow::HallFileStatus::ReadFailed:
+        gemrow::ShowError(gemrow::HallReadFailedMessage());
+        ResetHallOfFame();
+        break;
+    }
+
+    m_state.HallDirty = false;
+    // Puts a file written out of order in rank order; writes nothing, since nothing changed.
+    RefreshHallOfFame();
+}
+
+void TFormTop10::ResetHallOfFame()
+{
+    gemrow::ResetHallOfFame(m_state);
+}
+
+void TFormTop10::SortHallOfFame()
+{
+    gemrow::SortHallOfFame(m_state);
+}
+
+void TFormTop10::RefreshHallOfFame()
+{
+    gemrow::RankHallOfFame(m_state);
+    for (int row = 0; row < gemrow::kHallSize; ++row) {
+        const gemrow::THallEntry& entry = m_state.HallOfFame[row];
+        const std::string_view name = entry.Name.View();
+        StringGridTop10->item(row, 0)->setText(QString::number(row + 1));
+        StringGridTop10->item(row, 1)->setText(
+            gemrow::FromCp1251(QByteArrayView(name.data(), static_cast<qsizetype>(name.size()))));
+        StringGridTop10->item(row, 2)->setText(QString::number(entry.Points));
+        StringGridTop10->item(row, 3)->setText(QString::fromStdString(gemrow::FormatPlayTime(entry.GameTime)));
+    }
+
+    if (m_state.HallDirty) {
+        if (!gemrow::WriteHallFile(m_hallPath, m_state.HallOfFame))
+            gemrow::ShowError(gemrow::HallWriteFailedMessage());
+        // Not retried: the next change tries again.
+        m_state.HallDirty = false;
+    }
+    m_services.UpdateScoreLabels();
+}
+
+void TFormTop10::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFormTop10::FormShow()
+{
+    RefreshHallOfFame();
+    // With place 11 the marked cell lies in the hidden row and nothing visible is marked.
+    StringGridTop10->setCurrentCell(std::clamp(m_state.HallPlace, 1, gemrow::kHallSlots) - 1, 0);
+    StringGridTop10->scrollToTop();
+    ButtonOk->setFocus();
+}
+
+void TFormTop10::ButtonOkClick()
+{
+    accept();
+}
+
+void TFormTop10::ButtonClearClick()
+{
+    // No confirmation: the file is rewritten with ten default records at once.
+    ResetHallOfFame();
+    m_state.HallDirty = true;
+    RefreshHallOfFame();
 }

@@ -1,0 +1,299 @@
+// The hall of fame dialog: loading every kind of file, the grid, Clear, and writes that fail without loss.
+#include "TFormTop10.h"
+
+#include "Cp1251.h"
+#include "DialogTestSupport.h"
+#include "FileFaults.h"
+#include "HallFile.h"
+#include "HallTable.h"
+#include "RecordingServices.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <limits>
+#include <memory>
+
+using namespace gemrow;
+
+namespace {
+
+THallEntry Entry(const QString& name, std::int32_t points, double seconds)
+{
+    return {PlayerNameText::FromBytes(ToCp1251(name).toStdString()), points, seconds / 86400.0};
+}
+
+QByteArray FileOf(const std::vector<THallEntry>& entries)
+{
+    QByteArray bytes;
+    for (const THallEntry& entry : entries)
+        bytes += EncodeHallRecord(entry);
+    return bytes;
+}
+
+std::vector<THallEntry> Ranked(int count)
+{
+    std::vector<THallEntry> entries;
+    for (int i = 0; i < count; ++i)
+        entries.push_back(Entry(QStringLiteral("Игрок %1").arg(i + 1), 100 - i, 60 + i));
+    return entries;
+}
+
+QByteArray DefaultFile() { return FileOf(std::vector<THallEntry>(kHallSize, DefaultHallEntry())); }
+
+enum class Place { Nothing, File, Directory };
+
+} // namespace
+
+class TestFormTop10 : public QObject {
+    Q_OBJECT
+
+private:
+    struct Fixture {
+        Fixture(const QString& path, Place place, const QByteArray& bytes = {}) : services(state)
+        {
+            if (place == Place::File)
+                test::WriteAll(path, bytes);
+            else if (place == Place::Directory)
+                QDir().mkpath(path);
+            dialog = std::make_unique<TFormTop10>(state, services, path);
+            grid = dialog->findChild<QTableWidget*>("StringGridTop10");
+            if (!grid)
+                qFatal("no grid");
+        }
+        QString Row(int row) const
+        {
+            QStringList cells;
+            for (int col = 0; col < 4; ++col)
+                cells << grid->item(row, col)->text();
+            return cells.join('|');
+        }
+        QPushButton* Button(const char* name) const { return dialog->findChild<QPushButton*>(name); }
+
+        test::MessageLog messages; // before the dialog: its creation may already report
+        GameState state;
+        test::RecordingServices services;
+        std::unique_ptr<TFormTop10> dialog;
+        QTableWidget* grid = nullptr;
+    };
+
+    QString Path() const { return m_dir->filePath("gemrow.hof"); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+private slots:
+    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { m_dir.reset(); }
+
+    void createLoadsTheFile_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("row1");
+        QTest::addColumn<QString>("row10");
+
+        const QString incognito1 = QStringLiteral("1|Инкогнито|0|0:00:00");
+        const QString incognito10 = QStringLiteral("10|Инкогнито|0|0:00:00");
+        const QString openFailed = QStringLiteral("Не удалось открыть файл с таблицей рекордов!");
+        const QString readFailed = QStringLiteral("Ошибка чтения таблицы рекордов из файла!");
+        const QByteArray ten = FileOf(Ranked(10));
+
+        QTest::newRow("no file") << int(Place::Nothing) << QByteArray() << QString() << incognito1 << incognito10;
+        QTest::newRow("a directory") << int(Place::Directory) << QByteArray() << openFailed << incognito1
+                                     << incognito10;
+        QTest::newRow("empty") << int(Place::File) << QByteArray() << readFailed << incognito1 << incognito10;
+        QTest::newRow("329 bytes") << int(Place::File) << ten.left(329) << readFailed << incognito1 << incognito10;
+        QTest::newRow("330 bytes") << int(Place::File) << ten << QString() << QStringLiteral("1|Игрок 1|100|0:01:00")
+                                   << QStringLiteral("10|Игрок 10|91|0:01:09");
+        QTest::newRow("400 bytes") << int(Place::File) << ten + FileOf({Entry("Late", 999, 1)}) + QByteArray(37, 'x')
+                                   << QString() << QStringLiteral("1|Игрок 1|100|0:01:00")
+                                   << QStringLiteral("10|Игрок 10|91|0:01:09");
+
+        std::vector<THallEntry> reversed = Ranked(10);
+        std::reverse(reversed.begin(), reversed.end());
+        QTest::newRow("out of order") << int(Place::File) << FileOf(reversed) << QString()
+                                      << QStringLiteral("1|Игрок 1|100|0:01:00")
+                                      << QStringLiteral("10|Игрок 10|91|0:01:09");
+
+        // A time that is no number shows as "?"; a time of a day and more shows its total hours.
+        std::vector<THallEntry> odd = Ranked(10);
+        odd[0].GameTime = std::numeric_limits<double>::quiet_NaN();
+        odd[9].GameTime = 86403 / 86400.0;
+        QTest::newRow("odd times") << int(Place::File) << FileOf(odd) << QString() << QStringLiteral("1|Игрок 1|100|?")
+                                   << QStringLiteral("10|Игрок 10|91|24:00:03");
+        // Records that rank below an empty slot give way to the eleventh slot's default entry.
+        const QString junk = FromCp1251(QByteArray(20, '\xA5')) + '|' + QString::number(qint32(0xA5A5A5A5)) + "|?";
+        QTest::newRow("random bytes") << int(Place::File) << QByteArray(330, '\xA5') << QString() << incognito1
+                                      << "10|" + junk;
+    }
+    void createLoadsTheFile()
+    {
+        QFETCH(int, place);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QFETCH(QString, row1);
+        QFETCH(QString, row10);
+
+        Fixture f(Path(), static_cast<Place>(place), bytes);
+        QCOMPARE(f.messages.texts, message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty())
+            QCOMPARE(f.messages.captions, QStringList{QStringLiteral("Gemrow - Ошибка")});
+        QCOMPARE(f.Row(0), row1);
+        QCOMPARE(f.Row(9), row10);
+        QCOMPARE(f.Row(10), QStringLiteral("|||"));
+        QCOMPARE(f.state.HallPlace, kHallSlots);
+        QVERIFY(!f.state.HallDirty);
+        QCOMPARE(f.services.Calls("UpdateScoreLabels").size(), std::size_t(1));
+        // Loading never writes, not even to put the records in order.
+        if (place == int(Place::File))
+            QCOMPARE(test::ReadAll(Path()), bytes);
+        else
+            QVERIFY(!QFileInfo(Path()).isFile());
+    }
+
+    void damagedRecordsStayWithinTheirFields()
+    {
+        std::vector<THallEntry> odd = Ranked(10);
+        QByteArray bytes = FileOf(odd);
+        bytes[0] = '\xFF';
+        bytes.replace(1, 20, QByteArray(20, 'L'));
+        Fixture f(Path(), Place::File, bytes);
+        QCOMPARE(f.grid->item(0, 1)->text(), QString(20, 'L'));
+        QCOMPARE(f.state.HallOfFame[0].Name.length, 20);
+    }
+
+    void aReadOnlyFileIsRead()
+    {
+        const QByteArray bytes = FileOf(Ranked(10));
+        QVERIFY(test::WriteAll(Path(), bytes));
+        QVERIFY(QFile::setPermissions(Path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        Fixture f(Path(), Place::Nothing);
+        QVERIFY(f.messages.texts.isEmpty());
+        QCOMPARE(f.Row(0), QStringLiteral("1|Игрок 1|100|0:01:00"));
+    }
+
+    void gridShowsTheTenAndMarksTheNewestPlace()
+    {
+        Fixture f(Path(), Place::File, FileOf(Ranked(10)));
+        QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Рекорды Gemrow"));
+        QCOMPARE(f.dialog->size(), QSize(301, 329));
+        QCOMPARE(f.grid->geometry(), QRect(6, 8, 288, 278));
+        QCOMPARE(f.grid->columnCount(), 4);
+        QCOMPARE(f.grid->rowCount() + 1, 12); // with the header row
+        QStringList headers;
+        for (int col = 0; col < 4; ++col)
+            headers << f.grid->horizontalHeaderItem(col)->text();
+        QCOMPARE(headers, (QStringList{"Место", "Имя", "Очки", "Время"}));
+        QVERIFY(!f.grid->isEnabled());
+        QCOMPARE(f.grid->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(f.grid->font().pixelSize(), 13);
+        QCOMPARE(f.Button("ButtonOk")->geometry(), QRect(8, 296, 75, 25));
+        QCOMPARE(f.Button("ButtonOk")->text(), QStringLiteral("OK"));
+        QVERIFY(f.Button("ButtonOk")->isDefault());
+        QCOMPARE(f.Button("ButtonClear")->geometry(), QRect(217, 296, 75, 25));
+        QCOMPARE(f.Button("ButtonClear")->text(), QStringLiteral("Очистить"));
+
+        f.state.HallPlace = 3;
+        f.dialog->show();
+        QCOMPARE(f.grid->currentRow(), 2);
+        QCOMPARE(f.grid->currentColumn(), 0);
+
+        // The cells have the widths and the height they were given, the grid lines between them, and the
+        // header and ten rows fill the grid: the eleventh row stays out of sight even when it is current.
+        const int widths[] = {50, 101, 60, 70};
+        for (int col = 0; col < 4; ++col)
+            QCOMPARE(f.grid->visualItemRect(f.grid->item(0, col)).width(), widths[col]);
+        QCOMPARE(f.grid->visualItemRect(f.grid->item(0, 0)).height(), 24);
+        const QRect viewport = f.grid->viewport()->rect();
+        QVERIFY(viewport.contains(f.grid->visualItemRect(f.grid->item(9, 3)).topLeft()));
+        QVERIFY(!viewport.intersects(f.grid->visualItemRect(f.grid->item(10, 0))));
+        f.dialog->hide();
+        f.state.HallPlace = kHallSlots;
+        f.dialog->show();
+        QCOMPARE(f.grid->currentRow(), 10);
+        QVERIFY(!viewport.intersects(f.grid->visualItemRect(f.grid->item(10, 0))));
+        QCOMPARE(f.grid->rowAt(0), 0);
+
+        QTest::keyClick(f.dialog.get(), Qt::Key_Return);
+        QVERIFY(!f.dialog->isVisible());
+    }
+
+    void clearWritesTenDefaultRecords()
+    {
+        Fixture f(Path(), Place::File, FileOf(Ranked(10)));
+        f.state.HallPlace = 4;
+        f.dialog->show();
+        f.services.ClearLog();
+        QTest::mouseClick(f.Button("ButtonClear"), Qt::LeftButton);
+        QCOMPARE(test::ReadAll(Path()), DefaultFile());
+        QVERIFY(!f.state.HallDirty);
+        QCOMPARE(f.state.HallPlace, kHallSlots);
+        QCOMPARE(f.Row(0), QStringLiteral("1|Инкогнито|0|0:00:00"));
+        QCOMPARE(f.services.log, std::vector<std::string>{"UpdateScoreLabels"});
+        QCOMPARE(f.grid->currentRow(), 3); // Clear leaves the marked cell where it was
+        QVERIFY(f.dialog->isVisible());
+        QVERIFY(f.messages.texts.isEmpty());
+    }
+
+    void refreshWritesOnlyAChangedTable()
+    {
+        Fixture f(Path(), Place::Nothing);
+        f.dialog->RefreshHallOfFame();
+        QVERIFY(!QFile::exists(Path()));
+
+        f.state.HallOfFame[kHallSlots - 1] = Entry("Ann", 5, 30);
+        f.dialog->SortHallOfFame();
+        QCOMPARE(f.state.HallPlace, 1);
+        f.state.HallDirty = true;
+        f.dialog->show();
+        QVERIFY(!f.state.HallDirty);
+        std::vector<THallEntry> expected{Entry("Ann", 5, 30)};
+        expected.resize(10, DefaultHallEntry());
+        QCOMPARE(test::ReadAll(Path()), FileOf(expected));
+        QCOMPARE(f.grid->currentRow(), 0);
+    }
+
+    void failedWriteKeepsTableAndOldFile_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a directory in the file's place") << "directory";
+        QTest::newRow("no such folder") << "folder";
+        QTest::newRow("disk full") << "full";
+    }
+    void failedWriteKeepsTableAndOldFile()
+    {
+        QFETCH(QString, how);
+        const QString path = how == "folder" ? m_dir->filePath("gone/gemrow.hof") : Path();
+        const QByteArray old = DefaultFile();
+        Fixture f(path, how == "directory" ? Place::Directory : how == "full" ? Place::File : Place::Nothing, old);
+        f.messages.texts.clear();
+        f.services.ClearLog();
+
+        f.state.HallOfFame[kHallSlots - 1] = Entry("Ann", 5, 30);
+        f.dialog->SortHallOfFame();
+        f.state.HallDirty = true;
+        {
+            std::optional<test::FileSizeLimit> full;
+            if (how == "full")
+                full.emplace(100);
+            f.dialog->RefreshHallOfFame();
+        }
+        QCOMPARE(f.messages.texts, QStringList{QStringLiteral("Не удалось записать таблицу рекордов в файл!")});
+        QVERIFY(!f.state.HallDirty);
+        QCOMPARE(f.state.HallOfFame[0], Entry("Ann", 5, 30));
+        QCOMPARE(f.Row(0), QStringLiteral("1|Ann|5|0:00:30"));
+        QCOMPARE(f.services.log, std::vector<std::string>{"UpdateScoreLabels"});
+        if (how == "full")
+            QCOMPARE(test::ReadAll(Path()), old);
+
+        // Not retried until the next change.
+        f.dialog->RefreshHallOfFame();
+        QCOMPARE(f.messages.texts.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestFormTop10)
+#include "tst_formtop10.moc"
