@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+class QLabel;
+class QPushButton;
 class TFormTop10;
 
 class TFormResult : public QDialog {
@@ -15,9 +17,27 @@ public:
     TFormResult(gemrow::GameState& state, gemrow::WindowServices& services, TFormTop10& top10,
                 QWidget* mainWindow);
 
+    // Every way of closing passes here (OK, the close box, Esc): the hall of fame opens over this dialog,
+    // and both are gone only when it closes.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void CreateControls();
+    void FormShow();
+    void FormClose();
+    void ButtonOkClick();
+
     gemrow::GameState& m_state;
     gemrow::WindowServices& m_services;
     TFormTop10& m_top10;
     QWidget* m_mainWindow;
+    bool m_closing = false;
+
+    QLabel* LabelScore = nullptr;
+    QLabel* LabelTime = nullptr;
+    QLabel* LabelPlace = nullptr;
+    QPushButton* ButtonOk = nullptr;
 };
