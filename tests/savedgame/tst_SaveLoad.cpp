@@ -1,0 +1,629 @@
+// The save and load commands in the real main window: prompts, files, messages, and the game around them.
+#include "BoardText.h"
+#include "Cp1251.h"
+#include "Forms.h"
+#include "MessageBoxes.h"
+#include "SaveLoad.h"
+#include "SavedGameFile.h"
+#include "TFormMain.h"
+#include "TFormPass.h"
+#include "TQelTimer.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <deque>
+#include <optional>
+
+#include <sys/stat.h>
+
+using namespace gemrow;
+
+namespace {
+
+const QString kSaveFailed = QStringLiteral("Не удалось сохранить игру в файл!");
+const QString kOpenFailed = QStringLiteral("Не удалось открыть файл с сохраненной игрой!");
+const QString kReadFailed = QStringLiteral("Ошибка чтения сохраненной игры из файла!");
+const QString kWrongVersion = QStringLiteral("Версия сохраненной игры не соответствует версии программы!");
+const QString kWrongPassword = QStringLiteral("Пароль введен неверно!");
+
+PlayerNameText Name(const QString& text)
+{
+    return PlayerNameText::FromBytes(ToCp1251(text).toStdString());
+}
+
+// A game play can reach: five balls and three announced landing cells, one of them covered.
+TSavedGame SampleGame(const QString& name, const QString& password)
+{
+    TSavedGame game;
+    game.PlayerName = Name(name);
+    game.Password = PasswordText::FromBytes(ScramblePassword(ToCp1251(password).toStdString()));
+    game.Field = test::ParseBoard(R"(
+        . . . . . . . . .
+        . 1 . . . . . . .
+        . . . . . . . 6 .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . 3 . . . . . .
+        . . . . . . . . .
+        e . . . 7 7 . . .
+        . . . . . . g . .
+    )");
+    game.Score = 42;
+    game.BallCount = 5;
+    game.NextColors = {3, 5, 7};
+    game.NextPos = {CellPos{7, 2}, CellPos{0, 7}, CellPos{6, 8}};
+    game.ElapsedTime = 0.125;
+    return game;
+}
+
+// What the commands may change, compared as one value.
+struct Snapshot {
+    Grid Field;
+    std::int32_t Score;
+    std::int32_t BallCount;
+    std::array<std::int32_t, kNextCount> NextColors;
+    std::array<CellPos, kNextCount> NextPos;
+    std::string PlayerName;
+    bool Selected;
+    bool UndoAvailable;
+    Status GameStatus;
+    double PlayTime;
+    bool TimerActive;
+    std::array<bool, 4> Menus; // MenuBack, MenuPause, MenuSave, MenuEnd
+    QString Title;
+    bool operator==(const Snapshot&) const = default;
+
+    // Printed by a failing comparison.
+    std::string Text() const
+    {
+        std::string text = test::FormatBoard(Field);
+        text += "score " + std::to_string(Score) + ", balls " + std::to_string(BallCount) + ", next";
+        for (int slot = 0; slot < kNextCount; ++slot)
+            text += " " + std::to_string(NextColors[slot]) + "@" + std::to_string(NextPos[slot].col) + "," +
+                    std::to_string(NextPos[slot].row);
+        text += "\nname " + PlayerName + ", selected " + std::to_string(Selected) + ", undo " +
+                std::to_string(UndoAvailable) + ", status " + std::to_string(int(GameStatus)) + ", play time " +
+                std::to_string(PlayTime) + ", timer " + std::to_string(TimerActive) + ", menus";
+        for (const bool on : Menus)
+            text += on ? " on" : " off";
+        return text + ", title " + Title.toStdString();
+    }
+};
+
+char* toString(const Snapshot& snapshot)
+{
+    return qstrdup(snapshot.Text().c_str());
+}
+
+} // namespace
+
+class TestSaveLoad : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void fileDialogs();
+    void realOpenDialogAddsTheSuffix();
+    void saveWritesTheRecord();
+    void saveThenLoad_data();
+    void saveThenLoad();
+    void promptNamesThePlayer_data();
+    void promptNamesThePlayer();
+    void promptTimeCountsInTheSavedTimeOnly();
+    void cancelLeavesTheGameAsItWas_data();
+    void cancelLeavesTheGameAsItWas();
+    void loadFailures_data();
+    void loadFailures();
+    void loadsLongAndReadOnlyFiles();
+    void fileChangedBehindThePrompt();
+    void loadStartsAGame_data();
+    void loadStartsAGame();
+    void saveFailures();
+
+private:
+    GameState& St() { return FormMain->state(); }
+    const TFormMain::Components& Ui() { return FormMain->components(); }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    void InstallChooser();
+    void UseGame(const TSavedGame& game);
+    Snapshot Take();
+    // The next password prompt gets this entry and Ok, or Cancel when there is none; the clock may move
+    // on while it stands open. A prompt that never opens leaves the answer unused.
+    void AnswerPrompt(std::optional<QString> entry, double linger = 0.0);
+    void Run(void (TFormMain::*command)());
+    static void WriteRaw(const QString& path, const QByteArray& bytes);
+    static QByteArray ReadRaw(const QString& path);
+
+    QTemporaryDir dir;
+    double clock = 20000.0;
+    std::deque<QString> chosen; // answers of the file dialogs; none left means Cancel
+    QStringList dialogsShown;
+    QStringList prompts;
+    QStringList messages;
+    std::optional<Snapshot> duringPrompt;
+};
+
+void TestSaveLoad::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    SetMessageSink([this](MessageKind, const QString&, const QString& text) { messages << text; });
+    CreateForms(Path("gemrow.ini"), Path("gemrow.hof"));
+    FormMain->setSleepScale(0);
+    FormMain->setClock([this] { return clock; });
+    FormMain->seedRandom(7);
+    InstallChooser();
+}
+
+void TestSaveLoad::InstallChooser()
+{
+    SetSavedGameFileChooser([this](SavedGameDialog kind) {
+        dialogsShown << (kind == SavedGameDialog::Save ? "save" : "open");
+        if (chosen.empty())
+            return QString();
+        const QString path = chosen.front();
+        chosen.pop_front();
+        return path;
+    });
+}
+
+void TestSaveLoad::cleanupTestCase()
+{
+    SetSavedGameFileChooser({});
+    DestroyForms();
+    SetMessageSink({});
+}
+
+// Each case starts in a running game with an undo available and nothing pending.
+void TestSaveLoad::init()
+{
+    QCoreApplication::processEvents();
+    clock = 20000.0;
+    St().FirstNewGame = false;
+    St().PlayerName = Name(QStringLiteral("Инкогнито"));
+    FormMain->NewGame();
+    St().UndoAvailable = true;
+    FormMain->SetMenuEnabled(MenuItem::MenuBack, true);
+    St().StartTime = clock - 0.0625;
+    chosen.clear();
+    dialogsShown.clear();
+    prompts.clear();
+    messages.clear();
+    duringPrompt.reset();
+}
+
+void TestSaveLoad::UseGame(const TSavedGame& game)
+{
+    St().PlayerName = game.PlayerName;
+    St().Field = game.Field;
+    St().Score = game.Score;
+    St().BallCount = game.BallCount;
+    St().NextColors = game.NextColors;
+    St().NextPos = game.NextPos;
+    St().StartTime = clock - game.ElapsedTime;
+}
+
+Snapshot TestSaveLoad::Take()
+{
+    const GameState& s = St();
+    return Snapshot{s.Field,
+                    s.Score,
+                    s.BallCount,
+                    s.NextColors,
+                    s.NextPos,
+                    std::string(s.PlayerName.View()),
+                    s.Selected,
+                    s.UndoAvailable,
+                    s.GameStatus,
+                    clock - s.StartTime,
+                    Ui().GameTimer->isActive(),
+                    {Ui().MenuBack->isEnabled(), Ui().MenuPause->isEnabled(), Ui().MenuSave->isEnabled(),
+                     Ui().MenuEnd->isEnabled()},
+                    FormMain->applicationTitle()};
+}
+
+void TestSaveLoad::AnswerPrompt(std::optional<QString> entry, double linger)
+{
+    QTimer::singleShot(0, FormPass, [this, entry, linger] {
+        if (!FormPass->isVisible())
+            return;
+        prompts << FormPass->LabelAsk->text();
+        duringPrompt = Take();
+        clock += linger;
+        if (entry) {
+            FormPass->EditPass->setText(*entry);
+            QTest::mouseClick(FormPass->ButtonOk, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(FormPass->ButtonCancel, Qt::LeftButton);
+        }
+    });
+}
+
+void TestSaveLoad::Run(void (TFormMain::*command)())
+{
+    (FormMain->*command)();
+    QCoreApplication::processEvents(); // an answer for a prompt that never opened finds nothing to do
+}
+
+void TestSaveLoad::WriteRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray TestSaveLoad::ReadRaw(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TestSaveLoad::fileDialogs()
+{
+    QFileDialog save;
+    ConfigureSavedGameDialog(save, SavedGameDialog::Save);
+    QCOMPARE(save.windowTitle(), QStringLiteral("Сохраните игру в файл"));
+    QCOMPARE(save.acceptMode(), QFileDialog::AcceptSave);
+    QVERIFY(!save.testOption(QFileDialog::DontConfirmOverwrite));
+
+    QFileDialog open;
+    ConfigureSavedGameDialog(open, SavedGameDialog::Open);
+    QCOMPARE(open.windowTitle(), QStringLiteral("Выберите файл с сохраненной игрой"));
+    QCOMPARE(open.acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(open.fileMode(), QFileDialog::AnyFile);
+
+    for (QFileDialog* dialog : {&save, &open}) {
+        QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Gemrow saved games (.gmr) (*.gmr)")});
+        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("gmr"));
+        QCOMPARE(dialog->directory().absolutePath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
+        // Set again before every showing, wherever the player went last time.
+        dialog->setDirectory(dir.path());
+        ConfigureSavedGameDialog(*dialog, dialog == &save ? SavedGameDialog::Save : SavedGameDialog::Open);
+        QCOMPARE(dialog->directory().absolutePath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
+    }
+}
+
+// Through the main window's own OpenDialog: a typed name without extension gets "gmr".
+void TestSaveLoad::realOpenDialogAddsTheSuffix()
+{
+    WriteRaw(Path("typed.gmr"), EncodeSavedGame(SampleGame(QStringLiteral("Typed"), QString())));
+    SetSavedGameFileChooser({});
+    QTimer::singleShot(0, FormMain, [this] {
+        auto* dialog = FormMain->findChild<QFileDialog*>(QStringLiteral("OpenDialog"));
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(QStringLiteral("typed"));
+        AnswerPrompt(QString());
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, with its checks
+    });
+    Run(&TFormMain::MenuLoadClick);
+    InstallChooser();
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(prompts, QStringList{QStringLiteral("Typed, введите пароль:")});
+    QCOMPARE(St().PlayerName.View(), "Typed");
+}
+
+void TestSaveLoad::saveWritesTheRecord()
+{
+    UseGame(SampleGame(QStringLiteral("Иван"), QString()));
+    St().Selected = true;
+    chosen = {Path("record.gmr")};
+    AnswerPrompt(QStringLiteral("Secret"));
+    Run(&TFormMain::MenuSaveClick);
+
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(dialogsShown, QStringList{"save"});
+    QCOMPARE(ReadRaw(Path("record.gmr")), EncodeSavedGame(SampleGame(QStringLiteral("Иван"), QStringLiteral("Secret"))));
+    QCOMPARE(St().GameStatus, Status::Playing);
+    QVERIFY(St().Selected);
+    QVERIFY(Ui().GameTimer->isActive());
+
+    // The game was paused while the prompt stood open.
+    QVERIFY(duringPrompt);
+    QCOMPARE(duringPrompt->GameStatus, Status::Paused);
+    QVERIFY(!duringPrompt->TimerActive);
+    QCOMPARE(duringPrompt->Title, QStringLiteral("Gemrow - Пауза"));
+    QCOMPARE(FormMain->applicationTitle(), QStringLiteral("Gemrow"));
+}
+
+void TestSaveLoad::saveThenLoad_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::newRow("letters and digits") << QStringLiteral("Secret1");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("twelve characters") << QStringLiteral("абвгдеёжзийк");
+    // 'Z' is the mask: stored as byte 0.
+    QTest::newRow("a character equal to the mask") << QStringLiteral("aZb");
+    QTest::newRow("only the mask") << QStringLiteral("ZZZ");
+}
+
+void TestSaveLoad::saveThenLoad()
+{
+    QFETCH(QString, password);
+    static_assert(PasswordMask == 'Z');
+
+    const TSavedGame saved = SampleGame(QStringLiteral("Пётр"), password);
+    UseGame(saved);
+    const Snapshot atSave = Take();
+    const QString path = Path("roundtrip.gmr");
+    chosen = {path};
+    AnswerPrompt(password);
+    Run(&TFormMain::MenuSaveClick);
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(ReadRaw(path), EncodeSavedGame(saved));
+
+    // Another game, a ball selected and a move to undo; then the load replaces all of it.
+    St().PlayerName = Name(QStringLiteral("Другой"));
+    FormMain->NewGame();
+    St().Selected = true;
+    St().UndoAvailable = true;
+    FormMain->SetMenuEnabled(MenuItem::MenuBack, true);
+    clock += 0.5;
+    chosen = {path};
+    AnswerPrompt(password);
+    Run(&TFormMain::MenuLoadClick);
+
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(prompts.last(), QStringLiteral("Пётр, введите пароль:"));
+    QCOMPARE(duringPrompt->GameStatus, Status::Paused);
+    Snapshot expected = atSave;
+    expected.Selected = false;
+    expected.UndoAvailable = false;
+    expected.Menus = {false, true, true, true};
+    QCOMPARE(test::FormatBoard(St().Field), test::FormatBoard(saved.Field));
+    QCOMPARE(Take(), expected);
+}
+
+void TestSaveLoad::promptNamesThePlayer_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("default") << QStringLiteral("Инкогнито");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("twenty characters") << QStringLiteral("Жжжжжжжжжжжжжжжжжжжж");
+}
+
+void TestSaveLoad::promptNamesThePlayer()
+{
+    QFETCH(QString, name);
+    const QString prompt = name + QStringLiteral(", введите пароль:");
+
+    St().PlayerName = Name(name);
+    chosen = {Path("named.gmr")};
+    AnswerPrompt(QStringLiteral("pw"));
+    Run(&TFormMain::MenuSaveClick);
+
+    // The load asks with the stored name, not the current one, and makes it the current one.
+    St().PlayerName = Name(QStringLiteral("Сейчас"));
+    chosen = {Path("named.gmr")};
+    AnswerPrompt(QStringLiteral("pw"));
+    Run(&TFormMain::MenuLoadClick);
+
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(prompts, (QStringList{prompt, prompt}));
+    QCOMPARE(St().PlayerName, Name(name));
+}
+
+void TestSaveLoad::promptTimeCountsInTheSavedTimeOnly()
+{
+    constexpr double kMinute = 1.0 / 1440;
+    const double playTime = clock - St().StartTime;
+    chosen = {Path("slow.gmr")};
+    AnswerPrompt(QStringLiteral("pw"), kMinute);
+    SetSavedGameFileChooser([this](SavedGameDialog) {
+        clock += 2 * kMinute; // the file dialog does not count
+        return Path("slow.gmr");
+    });
+    Run(&TFormMain::MenuSaveClick);
+    InstallChooser();
+
+    QCOMPARE(messages, QStringList());
+    const SavedGameRead read = ReadSavedGameFile(Path("slow.gmr"));
+    QCOMPARE(read.fault, SavedGameFault::None);
+    QVERIFY(std::abs(read.game.ElapsedTime - (playTime + kMinute)) < 1e-9);
+    // The game that plays on counts neither the prompt nor the file dialog.
+    QVERIFY(std::abs((clock - St().StartTime) - playTime) < 1e-9);
+}
+
+void TestSaveLoad::cancelLeavesTheGameAsItWas_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("atPrompt");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::newRow("save: password prompt") << true << true << QStringList();
+    QTest::newRow("save: file dialog") << true << false << QStringList{"save"};
+    QTest::newRow("load: file dialog") << false << false << QStringList{"open"};
+    QTest::newRow("load: password prompt") << false << true << QStringList{"open"};
+}
+
+void TestSaveLoad::cancelLeavesTheGameAsItWas()
+{
+    QFETCH(bool, save);
+    QFETCH(bool, atPrompt);
+    QFETCH(QStringList, dialogs);
+
+    const QString path = Path(save ? "cancelled.gmr" : "other.gmr");
+    QFile::remove(Path("cancelled.gmr"));
+    WriteRaw(Path("other.gmr"), EncodeSavedGame(SampleGame(QStringLiteral("Other"), QString())));
+    St().Selected = true;
+    const Snapshot before = Take();
+
+    if (!save && atPrompt)
+        chosen = {path};
+    // The load's cancelled file dialog still refreshes the score labels.
+    Ui().LabelGameScore->setText(QStringLiteral("stale"));
+    AnswerPrompt(atPrompt ? std::nullopt : std::optional<QString>(QString()));
+    Run(save ? &TFormMain::MenuSaveClick : &TFormMain::MenuLoadClick);
+
+    QCOMPARE(dialogsShown, dialogs);
+    QCOMPARE(messages, QStringList());
+    QVERIFY(!QFile::exists(Path("cancelled.gmr")));
+    QCOMPARE(Take(), before);
+    if (!save && !atPrompt)
+        QCOMPARE(Ui().LabelGameScore->text(), QString::number(St().Score));
+}
+
+void TestSaveLoad::loadFailures_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("asked");
+
+    const QByteArray record = EncodeSavedGame(SampleGame(QStringLiteral("Anna"), QStringLiteral("Secret")));
+    QByteArray version11 = record;
+    version11[1] = 1;
+    QByteArray miscounted = record;
+    miscounted[364] = 6;
+    QByteArray overlong = record;
+    overlong[23] = 13;
+    QByteArray random(394, '\0');
+    for (qsizetype i = 0; i < random.size(); ++i)
+        random[i] = static_cast<char>((i * 197 + 11) % 256);
+
+    QTest::newRow("393 bytes") << "short.gmr" << record.first(393) << "Secret" << kReadFailed << false;
+    QTest::newRow("empty file") << "empty.gmr" << QByteArray() << "Secret" << kReadFailed << false;
+    QTest::newRow("version 1.1") << "v11.gmr" << version11 << "Secret" << kWrongVersion << false;
+    QTest::newRow("random bytes") << "random.gmr" << random << "Secret" << kWrongVersion << false;
+    QTest::newRow("ball count off") << "count.gmr" << miscounted << "Secret" << kReadFailed << false;
+    QTest::newRow("no such file") << "missing.gmr" << QByteArray() << "Secret" << kOpenFailed << false;
+    QTest::newRow("a directory") << "folder.gmr" << QByteArray() << "Secret" << kOpenFailed << false;
+    QTest::newRow("wrong password") << "ok.gmr" << record << "Secrets" << kWrongPassword << true;
+    QTest::newRow("other letter case") << "ok.gmr" << record << "secret" << kWrongPassword << true;
+    QTest::newRow("empty entry") << "ok.gmr" << record << "" << kWrongPassword << true;
+    QTest::newRow("stored length 13") << "overlong.gmr" << overlong << "Secret" << kWrongPassword << true;
+}
+
+void TestSaveLoad::loadFailures()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, entry);
+    QFETCH(QString, message);
+    QFETCH(bool, asked);
+
+    const QString path = Path(file);
+    if (file == "folder.gmr")
+        QVERIFY(QDir(dir.path()).mkpath(file));
+    else if (file != "missing.gmr")
+        WriteRaw(path, bytes);
+    St().Selected = true;
+    const Snapshot before = Take();
+
+    chosen = {path};
+    AnswerPrompt(entry);
+    Run(&TFormMain::MenuLoadClick);
+
+    QCOMPARE(messages, QStringList{message});
+    QCOMPARE(prompts.size(), asked ? 1 : 0);
+    QCOMPARE(Take(), before);
+}
+
+void TestSaveLoad::loadsLongAndReadOnlyFiles()
+{
+    const QByteArray record = EncodeSavedGame(SampleGame(QStringLiteral("Anna"), QStringLiteral("pw")));
+    WriteRaw(Path("long.gmr"), record + QByteArray(6, '\x55'));
+    WriteRaw(Path("locked.gmr"), record);
+    QCOMPARE(::chmod(QFile::encodeName(Path("locked.gmr")).constData(), 0444), 0);
+
+    for (const char* name : {"long.gmr", "locked.gmr"}) {
+        init();
+        chosen = {Path(name)};
+        AnswerPrompt(QStringLiteral("pw"));
+        Run(&TFormMain::MenuLoadClick);
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(St().PlayerName.View(), "Anna");
+        QCOMPARE(St().Score, 42);
+    }
+}
+
+// The record is read once, before the prompt; what happens to the file afterwards does not matter.
+void TestSaveLoad::fileChangedBehindThePrompt()
+{
+    const QString path = Path("changing.gmr");
+    WriteRaw(path, EncodeSavedGame(SampleGame(QStringLiteral("Before"), QStringLiteral("pw"))));
+    chosen = {path};
+    QTimer::singleShot(0, FormPass, [path] { QFile::resize(path, 10); });
+    AnswerPrompt(QStringLiteral("pw"));
+    Run(&TFormMain::MenuLoadClick);
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(St().PlayerName.View(), "Before");
+}
+
+void TestSaveLoad::loadStartsAGame_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("before any game") << int(Status::Idle);
+    QTest::newRow("after a finished game") << int(Status::Over);
+    QTest::newRow("during a game") << int(Status::Playing);
+}
+
+void TestSaveLoad::loadStartsAGame()
+{
+    QFETCH(int, status);
+    WriteRaw(Path("start.gmr"), EncodeSavedGame(SampleGame(QStringLiteral("Anna"), QString())));
+    if (Status(status) != Status::Playing) {
+        St().GameStatus = Status(status);
+        FormMain->StopGameTimer();
+        for (MenuItem item : {MenuItem::MenuBack, MenuItem::MenuPause, MenuItem::MenuSave, MenuItem::MenuEnd})
+            FormMain->SetMenuEnabled(item, false);
+        St().UndoAvailable = false;
+    }
+
+    // A cancelled load leaves a game that is not running alone.
+    const Snapshot before = Take();
+    Run(&TFormMain::MenuLoadClick);
+    QCOMPARE(Take(), before);
+
+    chosen = {Path("start.gmr")};
+    AnswerPrompt(QString());
+    Run(&TFormMain::MenuLoadClick);
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(St().GameStatus, Status::Playing);
+    QVERIFY(Ui().GameTimer->isActive());
+    QCOMPARE(clock - St().StartTime, 0.125);
+    QVERIFY(!Ui().MenuBack->isEnabled());
+    QVERIFY(Ui().MenuPause->isEnabled());
+    QVERIFY(Ui().MenuSave->isEnabled());
+    QVERIFY(Ui().MenuEnd->isEnabled());
+    QCOMPARE(Ui().LabelGameScore->text(), QStringLiteral("42"));
+    QCOMPARE(FormMain->applicationTitle(), QStringLiteral("Gemrow"));
+
+    // The clock goes on from the stored time.
+    clock += 0.25;
+    QCOMPARE(clock - St().StartTime, 0.375);
+}
+
+void TestSaveLoad::saveFailures()
+{
+    // A folder that does not exist, and a name whose temporary cannot be made beside the old file.
+    const QString longName = Path(QString(250, QLatin1Char('s')));
+    const QByteArray old("an older saved game");
+    WriteRaw(longName, old);
+    for (const QString& path : {Path("no/such/folder/game.gmr"), longName}) {
+        init();
+        const Snapshot before = Take();
+        chosen = {path};
+        AnswerPrompt(QStringLiteral("pw"));
+        Run(&TFormMain::MenuSaveClick);
+        QCOMPARE(messages, QStringList{kSaveFailed});
+        QCOMPARE(Take(), before);
+    }
+    QCOMPARE(ReadRaw(longName), old);
+}
+
+QTEST_MAIN(TestSaveLoad)
+#include "tst_SaveLoad.moc"
