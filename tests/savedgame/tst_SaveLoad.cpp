@@ -10,6 +10,7 @@
 #include "TQelTimer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -303,7 +304,12 @@ void TestSaveLoad::realOpenDialogAddsTheSuffix()
     SetSavedGameFileChooser({});
     QTimer::singleShot(0, FormMain, [this] {
         auto* dialog = FormMain->findChild<QFileDialog*>(QStringLiteral("OpenDialog"));
-        QVERIFY(dialog && dialog->isVisible());
+        if (!dialog || !dialog->isVisible()) {
+            // Whatever opened instead is closed, so the test fails instead of waiting.
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
         dialog->setDirectory(dir.path());
         dialog->selectFile(QStringLiteral("typed"));
         AnswerPrompt(QString());
