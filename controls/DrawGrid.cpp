@@ -26,10 +26,9 @@ void DrawRing(QPainter& painter, const QRect& area, int offset, const QColor& to
 // Which cell a coordinate falls in along one axis, counting a line with the cell before it.
 int CellIndex(int offset, int cellExtent, int lineWidth, int count)
 {
-    if (offset < 0)
+    if (offset < 0 || offset >= count * cellExtent + (count - 1) * lineWidth)
         return -1;
-    const int index = offset / (cellExtent + lineWidth);
-    return index < count ? index : -1;
+    return offset / (cellExtent + lineWidth);
 }
 
 } // namespace

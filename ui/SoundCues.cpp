@@ -3,6 +3,8 @@
 
 #include "ResourceNames.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -22,6 +24,9 @@ class SoundPlayer : public QObject {
 public:
     void Load()
     {
+        // Without an output device every cue would be skipped anyway; making no effects spares their warnings.
+        if (QMediaDevices::audioOutputs().isEmpty())
+            return;
         for (std::size_t i = 0; i < kCues.size(); ++i) {
             const QString path = SoundResource(QLatin1String(SoundCueName(kCues[i])));
             if (path.isEmpty())

@@ -109,6 +109,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Gemrow"));
+    setApplicationTitle(QStringLiteral("Gemrow"));
     setWindowIcon(QIcon(gemrow::IconResource()));
     // The first window created: the faces it and the dialogs name must be known before any of them is laid out.
     gemrow::RegisterWindowFonts();

@@ -9,7 +9,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     gemrow::CreateForms(gemrow::BesideExecutable(QStringLiteral(".ini")),
                         gemrow::BesideExecutable(QStringLiteral(".hof")));
-    FormMain->setApplicationTitle(QStringLiteral("Gemrow"));
     FormMain->show();
     const int result = app.exec();
     gemrow::DestroyForms();

@@ -1,0 +1,290 @@
+// The main window's shell: start-up state, menu, shortcuts, score labels, clock, pause and help.
+#include "MainWindowFixture.h"
+
+#include "Cp1251.h"
+#include "HelpWindow.h"
+#include "TQelTimer.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTextBrowser>
+
+#include <optional>
+
+using gemrow::Status;
+using gemrow::test::MainWindowFixture;
+using gemrow::test::ModalCloser;
+
+namespace {
+
+constexpr double kMinute = 1.0 / 24 / 60;
+
+QString MenuText(const QList<QAction*>& actions)
+{
+    QStringList parts;
+    for (const QAction* action : actions) {
+        QString text = action->isSeparator() ? QStringLiteral("-") : action->text();
+        if (!action->shortcut().isEmpty())
+            text += QLatin1Char('[') + action->shortcut().toString() + QLatin1Char(']');
+        if (!action->isSeparator() && !action->isEnabled())
+            text += QStringLiteral("(off)");
+        parts << text;
+    }
+    return parts.join(QStringLiteral(" | "));
+}
+
+} // namespace
+
+class TestFormMain : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { f.emplace(); }
+    void cleanup() { f.reset(); }
+
+    void startsIdleWithEmptyBoardAndStrip();
+    void layoutHasItsPixels();
+    void menuInOrderWithShortcutsAndStartStates();
+    void firstNewGameShowsSetupFirst();
+    void disabledShortcutRunsNothing();
+    void bestScoreLabelAndHint_data();
+    void bestScoreLabelAndHint();
+    void captionCountsPlayTime();
+    void minimiseAndRestorePauseAndResume();
+    void minimiseOutsideAGameChangesNothing();
+    void dayOfPlayEndsTheGame();
+    void helpReportsAMissingFileAndForgetsIt();
+    void helpShowsTheContentAnchor();
+
+private:
+    std::optional<MainWindowFixture> f;
+};
+
+void TestFormMain::startsIdleWithEmptyBoardAndStrip()
+{
+    QCOMPARE(f->state().GameStatus, Status::Idle);
+    QVERIFY(f->state().FirstNewGame);
+    QVERIFY(f->state().ShowNextColors);
+    QCOMPARE(f->ui().LabelGameScore->text(), QStringLiteral("0"));
+    QCOMPARE(f->ui().LabelBestScore->text(), QStringLiteral("0"));
+    QCOMPARE(f->window->windowTitle(), QStringLiteral("Gemrow"));
+    QCOMPARE(f->window->applicationTitle(), QStringLiteral("Gemrow"));
+    QVERIFY(!f->ui().GameTimer->isEnabled());
+
+    const QImage tile = MainWindowFixture::Picture("Cell");
+    QVERIFY(!tile.isNull());
+    for (int col = 0; col < 9; ++col)
+        for (int row = 0; row < 9; ++row)
+            QCOMPARE(MainWindowFixture::CellImage(f->ui().DrawGridGameField, col, row), tile);
+    const QImage empty = MainWindowFixture::Picture("Next");
+    for (int col = 0; col < 3; ++col)
+        QCOMPARE(MainWindowFixture::CellImage(f->ui().DrawGridNextBalls, col, 0), empty);
+
+    // Clicks before the first game do nothing.
+    f->Click(4, 4);
+    QTest::mouseClick(f->ui().DrawGridNextBalls, Qt::LeftButton, Qt::NoModifier, QPoint(30, 12));
+    QCOMPARE(f->state().Field, gemrow::Grid{});
+    QCOMPARE(f->state().BallCount, 0);
+}
+
+void TestFormMain::layoutHasItsPixels()
+{
+    QCOMPARE(f->window->centralWidget()->size(), QSize(372, 417));
+    QCOMPARE(f->window->size().width(), 372);
+    QCOMPARE(f->window->minimumSize(), f->window->maximumSize());
+    QCOMPARE(f->window->centralWidget()->palette().color(QPalette::Window), QColor(240, 202, 166));
+    QCOMPARE(f->ui().DrawGridGameField->geometry(), QRect(4, 49, 364, 364));
+    QCOMPARE(f->ui().DrawGridNextBalls->geometry(), QRect(151, 19, 66, 24));
+    QCOMPARE(f->ui().LabelGameScore->geometry(), QRect(23, 18, 60, 26));
+    QCOMPARE(f->ui().LabelBestScore->geometry(), QRect(285, 18, 60, 26));
+    QCOMPARE(f->ui().LabelGameScoreTitle->pos(), QPoint(25, 4));
+    QCOMPARE(f->ui().LabelNextBalls->pos(), QPoint(137, 4));
+    QCOMPARE(f->ui().LabelBestScoreTitle->pos(), QPoint(293, 4));
+    QCOMPARE(f->ui().LabelGameScoreTitle->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(f->ui().LabelNextBalls->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    QCOMPARE(f->ui().LabelBestScore->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(f->ui().LabelGameScore->font().pixelSize(), 24);
+    QVERIFY(f->ui().LabelGameScore->font().bold());
+    QVERIFY(!(f->window->windowFlags() & Qt::WindowMaximizeButtonHint));
+}
+
+void TestFormMain::menuInOrderWithShortcutsAndStartStates()
+{
+    const QList<QAction*> bar = f->window->menuBar()->actions();
+    QCOMPARE(MenuText(bar), QStringLiteral("Игра | Настройки | ?"));
+    QVERIFY(!bar[1]->menu());
+    QCOMPARE(bar[1], f->ui().MenuSetup);
+    QCOMPARE(MenuText(f->ui().MenuGame->actions()),
+             QStringLiteral("Новая[F2] | Загрузить[Ctrl+L] | Сохранить[Ctrl+S](off) | Закончить[Ctrl+E](off) | "
+                            "Пауза[F12](off) | Отменить ход[Ctrl+Z](off) | - | Выход"));
+    QCOMPARE(MenuText(f->ui().MenuHelp->actions()), QStringLiteral("Рекорды | - | Помощь[F1] | О программе"));
+}
+
+void TestFormMain::firstNewGameShowsSetupFirst()
+{
+    ModalCloser closer;
+    f->ui().MenuNew->trigger();
+    QCOMPARE(closer.closed, QStringList{QStringLiteral("TFormSetup")});
+    QCOMPARE(f->state().GameStatus, Status::Playing);
+    QCOMPARE(f->state().BallCount, 3);
+    for (QAction* item : {f->ui().MenuSave, f->ui().MenuEnd, f->ui().MenuPause})
+        QVERIFY(item->isEnabled());
+    QVERIFY(!f->ui().MenuBack->isEnabled());
+    QVERIFY(f->ui().GameTimer->isEnabled());
+
+    // Later new games start at once.
+    f->state().FirstNewGame = false;
+    f->ui().MenuNew->trigger();
+    QCOMPARE(closer.closed.size(), 1);
+}
+
+void TestFormMain::disabledShortcutRunsNothing()
+{
+    f->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f->window));
+    QTest::keyClick(f->window, Qt::Key_F12);
+    QVERIFY(!f->window->isMinimized());
+    QTest::keyClick(f->window, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(f->state().GameStatus, Status::Idle);
+
+    // The same keys work once their items are enabled.
+    f->state().FirstNewGame = false;
+    QTest::keyClick(f->window, Qt::Key_F2);
+    QCOMPARE(f->state().GameStatus, Status::Playing);
+    ModalCloser closer;
+    QTest::keyClick(f->window, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(f->state().GameStatus, Status::Over);
+    QVERIFY(!f->ui().MenuEnd->isEnabled());
+    QTest::keyClick(f->window, Qt::Key_F12);
+    QVERIFY(!f->window->isMinimized());
+}
+
+void TestFormMain::bestScoreLabelAndHint_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("no record") << 0 << QStringLiteral("0") << QString();
+    QTest::newRow("record") << 125 << QStringLiteral("125") << QStringLiteral("Вася Пёткин - 1:02:03");
+}
+
+void TestFormMain::bestScoreLabelAndHint()
+{
+    QFETCH(int, points);
+    QFETCH(QString, label);
+    QFETCH(QString, tooltip);
+    gemrow::THallEntry& best = f->state().HallOfFame[0];
+    best.Name = gemrow::PlayerNameText::FromBytes(gemrow::ToCp1251(QStringLiteral("Вася Пёткин")).toStdString());
+    best.Points = points;
+    best.GameTime = (3600 + 2 * 60 + 3) / 86400.0;
+    f->window->UpdateScoreLabels();
+    QCOMPARE(f->ui().LabelBestScore->text(), label);
+    QCOMPARE(f->ui().LabelBestScore->toolTip(), tooltip);
+
+    // Switching the hint off keeps its text but shows none.
+    best.Points = 0;
+    f->window->UpdateScoreLabels();
+    QCOMPARE(f->ui().LabelBestScore->toolTip(), QString());
+    QCOMPARE(f->window->bestScoreHint(), tooltip);
+}
+
+void TestFormMain::captionCountsPlayTime()
+{
+    f->state().FirstNewGame = false;
+    f->ui().MenuNew->trigger();
+    QCOMPARE(f->window->windowTitle(), QStringLiteral("Gemrow")); // unchanged until the first tick
+    f->now += 30 * kMinute + 5.0 / 86400;
+    f->window->GameTimerTimer();
+    QCOMPARE(f->window->windowTitle(), QStringLiteral("Gemrow - 0:30:05"));
+}
+
+void TestFormMain::minimiseAndRestorePauseAndResume()
+{
+    f->state().FirstNewGame = false;
+    f->ui().MenuNew->trigger();
+    f->now += 5 * kMinute;
+    f->window->GameTimerTimer();
+
+    f->ui().MenuPause->trigger();
+    QVERIFY(f->window->isMinimized());
+    QCOMPARE(f->state().GameStatus, Status::Paused);
+    QCOMPARE(f->window->applicationTitle(), QStringLiteral("Gemrow - Пауза"));
+    QVERIFY(!f->ui().GameTimer->isEnabled());
+
+    f->now += 10 * kMinute; // the pause does not count
+    f->window->setWindowState(Qt::WindowNoState);
+    QCOMPARE(f->state().GameStatus, Status::Playing);
+    QCOMPARE(f->window->applicationTitle(), QStringLiteral("Gemrow"));
+    QVERIFY(f->ui().GameTimer->isEnabled());
+    f->now += 1.0 / 86400;
+    f->window->GameTimerTimer();
+    QCOMPARE(f->window->windowTitle(), QStringLiteral("Gemrow - 0:05:01"));
+}
+
+void TestFormMain::minimiseOutsideAGameChangesNothing()
+{
+    f->window->setWindowState(Qt::WindowMinimized);
+    QCOMPARE(f->state().GameStatus, Status::Idle);
+    QCOMPARE(f->window->applicationTitle(), QStringLiteral("Gemrow"));
+    f->window->setWindowState(Qt::WindowNoState);
+    QCOMPARE(f->state().GameStatus, Status::Idle);
+}
+
+void TestFormMain::dayOfPlayEndsTheGame()
+{
+    f->state().FirstNewGame = false;
+    f->ui().MenuNew->trigger();
+    const double start = f->state().StartTime;
+
+    f->now = start + 1.0 - 1.0 / 86400;
+    f->window->GameTimerTimer();
+    QCOMPARE(f->state().GameStatus, Status::Playing);
+    QCOMPARE(f->window->windowTitle(), QStringLiteral("Gemrow - 23:59:59"));
+
+    ModalCloser closer;
+    f->now = start + 1.0;
+    f->window->GameTimerTimer();
+    QCOMPARE(f->state().GameStatus, Status::Over);
+    QVERIFY(closer.closed.contains(QStringLiteral("TFormResult")));
+    QVERIFY(!f->ui().GameTimer->isEnabled());
+    QVERIFY(!f->ui().MenuEnd->isEnabled());
+
+    // Over: ticks change nothing more, and the strip shows its empty squares.
+    const QString caption = f->window->windowTitle();
+    f->now += 1.0;
+    f->window->GameTimerTimer();
+    QCOMPARE(f->window->windowTitle(), caption);
+    QCOMPARE(MainWindowFixture::CellImage(f->ui().DrawGridNextBalls, 0, 0), MainWindowFixture::Picture("Next"));
+}
+
+void TestFormMain::helpReportsAMissingFileAndForgetsIt()
+{
+    f->ui().MenuViewHelp->trigger();
+    gemrow::HelpWindow* help = f->window->helpWindow();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QVERIFY(help->Browser()->toPlainText().contains(gemrow::BesideExecutable(QStringLiteral(".html"))));
+    QVERIFY(f->window->helpFile().isEmpty());
+}
+
+void TestFormMain::helpShowsTheContentAnchor()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("help.html"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("<html><body><p>top</p>");
+    for (int i = 0; i < 300; ++i)
+        out.write("<p>filler</p>");
+    out.write("<h1><a name=\"Content\"></a>Contents</h1><p>rules</p></body></html>");
+    out.close();
+
+    gemrow::HelpWindow help;
+    help.ShowTopic(file, QStringLiteral("Content"));
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QVERIFY(help.Browser()->toPlainText().contains(QStringLiteral("rules")));
+    QVERIFY(help.Browser()->verticalScrollBar()->value() > 0);
+}
+
+QTEST_MAIN(TestFormMain)
+#include "tst_FormMain.moc"
