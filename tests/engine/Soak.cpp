@@ -78,8 +78,8 @@ bool HasRun(const Grid& field)
                 continue;
             for (const auto& [dc, dr] : dirs) {
                 int length = 1;
-                for (int c = col + dc, r = row + dr; c >= 0 && c < kBoardSize && r < kBoardSize && field[c][r] == field[col][row];
-                     c += dc, r += dr)
+                for (int c = col + dc, r = row + dr;
+                     c >= 0 && c < kBoardSize && r < kBoardSize && field[c][r] == field[col][row]; c += dc, r += dr)
                     ++length;
                 if (length >= 5)
                     return true;
@@ -120,7 +120,8 @@ bool HasRun(const Grid& field)
                 continue;
             bool announced = false;
             for (int i = 0; i < kNextCount; ++i)
-                announced = announced || (st.NextPos[i] == CellPos{col, row} && st.NextColors[i] == code - kAnnouncedBase);
+                announced = announced
+                            || (st.NextPos[i] == CellPos{col, row} && st.NextColors[i] == code - kAnnouncedBase);
             if (!announced)
                 return ::testing::AssertionFailure() << "(" << int(col) << ", " << int(row) << ") holds " << code
                                                      << " but no slot announces it";
