@@ -50,8 +50,9 @@ public:
     // A file that exists but could not be loaded is not replaced: that would lose its content.
     [[nodiscard]] std::optional<FileError> Save(const QString& path) const;
 
-    // Larger files are not profiles this program wrote; they are left alone rather than read into memory.
-    static constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
+    // The program's own file is a few hundred bytes. A larger one is read as empty and never replaced, so
+    // that a huge or foreign file neither stalls the start nor is lost to a save.
+    static constexpr qint64 kMaxFileSize = 64 * 1024;
 
 private:
     // Index of the first line of the first matching section's body and one past its last line.
