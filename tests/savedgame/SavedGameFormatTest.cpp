@@ -1,6 +1,8 @@
 // The saved-game record: its exact bytes, the checks on a loaded record, the password and the file I/O.
 #include "BoardText.h"
 #include "Cp1251.h"
+#include "RandomPlayer.h"
+#include "RecordingServices.h"
 #include "SavedGameFile.h"
 
 #include <QDir>
@@ -193,11 +195,11 @@ TEST(Password, MatchesOnlyTheSameBytes)
     EXPECT_FALSE(PasswordMatches(game, ToCp1251(QStringLiteral("ёлка")).toStdString()));
 }
 
-// One change to a playable record, and whether play could have produced the result.
+// One change to a sound record, and whether a load takes the result.
 struct RecordCase {
     const char* name;
     void (*change)(TSavedGame&);
-    bool playable;
+    bool accepted;
 };
 
 void PrintTo(const RecordCase& c, std::ostream* os)
@@ -207,12 +209,12 @@ void PrintTo(const RecordCase& c, std::ostream* os)
 
 class RecordChecks : public testing::TestWithParam<RecordCase> {};
 
-TEST_P(RecordChecks, RefusesWhatPlayCannotProduce)
+TEST_P(RecordChecks, RefusesWhatTheRulesCannotPlay)
 {
     TSavedGame game = SampleGame();
     GetParam().change(game);
     const SavedGameRead read = DecodeSavedGame(EncodeSavedGame(game));
-    EXPECT_EQ(read.fault, GetParam().playable ? SavedGameFault::None : SavedGameFault::Unreadable)
+    EXPECT_EQ(read.fault, GetParam().accepted ? SavedGameFault::None : SavedGameFault::Unreadable)
         << test::FormatBoard(game.Field);
 }
 
@@ -233,7 +235,8 @@ const RecordCase kRecordCases[] = {
     {"code -1, a path cell", [](TSavedGame& g) { g.Field[4][4] = -1; }, false},
     {"code 2^31-1", [](TSavedGame& g) { g.Field[0][0] = std::numeric_limits<std::int32_t>::max(); }, false},
     {"code -2^31", [](TSavedGame& g) { g.Field[0][0] = std::numeric_limits<std::int32_t>::min(); }, false},
-    // Announced cells.
+    // Announced cells. Between turns play leaves every landing cell announced, but the rules handle a
+    // covered or emptied one, so a load takes those.
     {"announcement away from the landing cells", [](TSavedGame& g) { g.Field[4][4] = 23; }, false},
     {"landing cell announced in another colour", [](TSavedGame& g) { g.Field[7][2] = 25; }, false},
     {"landing cell covered by a ball", [](TSavedGame& g) { AddBall(g, 7, 2, 1); }, true},
@@ -340,6 +343,40 @@ TEST(SavedGameRecord, RandomBytesNeverPassUnchecked)
         }
     }
     EXPECT_EQ(DecodeSavedGame(EncodeSavedGame(SampleGame())).fault, SavedGameFault::None);
+}
+
+// The checks refuse nothing that play produces: every position of many random games, instant and animated
+// moves, undo and strip clicks included, is saved and loaded back unchanged.
+TEST(SavedGameRecord, EveryPositionOfPlayLoads)
+{
+    int positions = 0;
+    for (int game = 0; game < 1000; ++game) {
+        SCOPED_TRACE(testing::Message() << "game " << game);
+        GameState st;
+        st.AnimateMove = game % 2 == 1;
+        test::RecordingServices ws(st);
+        ws.Seed(300 + game);
+        Engine engine(st, ws);
+        test::RandomPlayer player(st, engine, 700 + game);
+        player.greedyPercent = game % 3 == 0 ? 90 : 0;
+        engine.NewGame();
+        for (int action = 0; action < 3000 && st.GameStatus == Status::Playing; ++action) {
+            TSavedGame saved;
+            saved.Field = st.Field;
+            saved.Score = st.Score;
+            saved.BallCount = st.BallCount;
+            saved.NextColors = st.NextColors;
+            saved.NextPos = st.NextPos;
+            saved.ElapsedTime = 0.5;
+            const SavedGameRead read = DecodeSavedGame(EncodeSavedGame(saved));
+            ASSERT_EQ(read.fault, SavedGameFault::None) << test::FormatBoard(st.Field);
+            ASSERT_EQ(read.game, saved);
+            ++positions;
+            player.Act();
+            ws.ClearLog();
+        }
+    }
+    EXPECT_GT(positions, 20000); // the games were played, not ended at once
 }
 
 class SavedGameFiles : public testing::Test {
