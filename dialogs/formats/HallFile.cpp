@@ -1,9 +1,10 @@
 // Reading and writing the hall of fame file field by field.
 #include "HallFile.h"
 
+#include "AtomicFile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -75,15 +76,7 @@ bool WriteHallFile(const QString& path, const std::array<THallEntry, kHallSlots>
     for (int i = 0; i < kHallSize; ++i)
         bytes += EncodeHallRecord(table[i]);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // commit() ignores a failed flush of the buffer and would rename a cut-off file over the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return ReplaceFileContents(path, bytes);
 }
 
 QString HallOpenFailedMessage() { return QStringLiteral("Не удалось открыть файл с таблицей рекордов!"); }

@@ -1,12 +1,13 @@
 // Reading and rewriting profile files line by line.
 #include "ProfileFile.h"
 
+#include "AtomicFile.h"
+
 #include "Cp1251.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace gemrow {
 
@@ -262,16 +263,7 @@ std::optional<FileError> ProfileFile::Save(const QString& path) const
     const FileError failed{UnableToWriteMessage(path)};
     if (m_source == Source::Unreadable)
         return failed;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed;
-    const QByteArray bytes = ToBytes();
-    // commit() ignores a failed flush of the buffer and would rename a cut-off file over the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return failed;
-    }
-    if (!file.commit())
+    if (!ReplaceFileContents(path, ToBytes()))
         return failed;
     return std::nullopt;
 }

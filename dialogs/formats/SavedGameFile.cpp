@@ -1,9 +1,10 @@
 // Encoding, decoding, checking and file I/O of the saved-game record.
 #include "SavedGameFile.h"
 
+#include "AtomicFile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <bit>
 #include <cmath>
@@ -244,15 +245,7 @@ bool WriteSavedGameFile(const QString& path, const TSavedGame& game)
 {
     if (path.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = EncodeSavedGame(game);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return ReplaceFileContents(path, EncodeSavedGame(game));
 }
 
 } // namespace gemrow
