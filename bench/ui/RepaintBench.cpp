@@ -1,0 +1,72 @@
+// A full repaint of the 81 board cells: into an image, and as the synchronous repaint the animations use.
+#include "DrawGrid.h"
+#include "TFormMain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+
+namespace {
+
+// A busy position: every kind of cell the board can show, the selection and a path.
+void FillBoard(gemrow::GameState& state)
+{
+    state.GameStatus = gemrow::Status::Playing;
+    for (int col = 0; col < gemrow::kBoardSize; ++col) {
+        for (int row = 0; row < gemrow::kBoardSize; ++row) {
+            const int kind = (col * 9 + row) % 4;
+            const int color = (col + 2 * row) % 7 + 1;
+            state.Field[col][row] = kind == 0 ? 0 : kind == 1 ? color : kind == 2 ? 20 + color : -(col + 1);
+        }
+    }
+    state.Field[4][4] = 3;
+    state.Selected = true;
+    state.SelCol = 4;
+    state.SelRow = 4;
+    state.NextColors = {1, 4, 7};
+}
+
+TFormMain& Window()
+{
+    static TFormMain* window = [] {
+        auto* w = new TFormMain;
+        FillBoard(w->state());
+        return w;
+    }();
+    return *window;
+}
+
+void BM_BoardRenderToImage(benchmark::State& state)
+{
+    DrawGrid* grid = Window().components().DrawGridGameField;
+    QImage image(grid->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        grid->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_BoardRenderToImage)->Unit(benchmark::kMicrosecond);
+
+void BM_BoardRepaintShown(benchmark::State& state)
+{
+    TFormMain& window = Window();
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state)
+        window.RepaintGameField();
+}
+BENCHMARK(BM_BoardRepaintShown)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
