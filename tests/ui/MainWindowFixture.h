@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QImage>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -98,6 +99,9 @@ public:
         window->RepaintNextBalls();
         window->RepaintGameField();
     }
+
+    // Whatever the windows wrote into the folder that holds their settings and hall of fame files.
+    QStringList folderEntries() const { return QDir(m_files.path()).entryList(QDir::Files); }
 
     QPoint CellCentre(int col, int row) const { return ui().DrawGridGameField->cellRect(col, row).center(); }
 

@@ -55,6 +55,7 @@ private slots:
     void dayOfPlayEndsTheGame();
     void helpReportsAMissingFileAndForgetsIt();
     void helpShowsTheContentAnchor();
+    void closingEndsTheProgramWritingNothing();
 
 private:
     std::optional<MainWindowFixture> f;
@@ -284,6 +285,24 @@ void TestFormMain::helpShowsTheContentAnchor()
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     QVERIFY(help.Browser()->toPlainText().contains(QStringLiteral("rules")));
     QVERIFY(help.Browser()->verticalScrollBar()->value() > 0);
+}
+
+
+void TestFormMain::closingEndsTheProgramWritingNothing()
+{
+    f->state().FirstNewGame = false;
+    f->ui().MenuNew->trigger();
+    f->ui().MenuViewHelp->trigger(); // a help window left open does not keep the program alive
+    QTimer::singleShot(0, f->ui().MenuExit, &QAction::trigger);
+    // Fires only if the program failed to end: the loop below would otherwise run on.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(5000);
+    const int result = QApplication::exec();
+    watchdog.stop();
+    QCOMPARE(result, 0);
+    QCOMPARE(f->folderEntries(), QStringList());
 }
 
 QTEST_MAIN(TestFormMain)
