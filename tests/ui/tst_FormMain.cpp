@@ -133,8 +133,8 @@ void TestFormMain::firstNewGameShowsSetupFirst()
     QVERIFY(!f->ui().MenuBack->isEnabled());
     QVERIFY(f->ui().GameTimer->isEnabled());
 
-    // Later new games start at once.
-    f->state().FirstNewGame = false;
+    // Showing the Setup dialog once is enough: later new games start at once.
+    QVERIFY(!f->state().FirstNewGame);
     f->ui().MenuNew->trigger();
     QCOMPARE(closer.closed.size(), 1);
 }
