@@ -1,0 +1,125 @@
+// Plays the opening of a seeded game with a greedy player and saves a picture of the main window.
+// Usage: gemrow-screenshot <output.png>; settings and hall of fame files go to a temporary folder.
+#include "Forms.h"
+#include "TFormMain.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+using namespace gemrow;
+
+// Services for trying a move on a copy of the state: no window, no waiting.
+class TrialServices : public WindowServices {
+public:
+    void RepaintGameField() override {}
+    void RepaintNextBalls() override {}
+    void UpdateScoreLabels() override {}
+    void SetMenuEnabled(MenuItem, bool) override {}
+    void StartGameTimer() override {}
+    void StopGameTimer() override {}
+    void PlaySoundCue(SoundCue) override {}
+    void ShowResultDialog() override {}
+    void Sleep(int) override {}
+    double CurrentTime() override { return 0.0; }
+    int RandomBelow(int) override { return 0; }
+};
+
+// The longest run of code through (col, row) in any of the four directions.
+int RunThrough(const Grid& field, int col, int row)
+{
+    const int code = field[col][row];
+    int best = 0;
+    for (const auto& [dc, dr] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, -1}}) {
+        int length = 1;
+        for (int sign : {1, -1})
+            for (int c = col + sign * dc, r = row + sign * dr;
+                 c >= 0 && c < kBoardSize && r >= 0 && r < kBoardSize && field[c][r] == code;
+                 c += sign * dc, r += sign * dr)
+                ++length;
+        best = std::max(best, length);
+    }
+    return best;
+}
+
+struct Move {
+    int fromCol = -1, fromRow = -1, toCol = -1, toRow = -1;
+};
+
+// The move that scores most, else the one that builds the longest run.
+Move ChooseMove(const GameState& state)
+{
+    Move best;
+    int bestValue = -1;
+    TrialServices services;
+    for (int fc = 0; fc < kBoardSize; ++fc)
+        for (int fr = 0; fr < kBoardSize; ++fr) {
+            if (!IsBall(state.Field[fc][fr]))
+                continue;
+            for (int tc = 0; tc < kBoardSize; ++tc)
+                for (int tr = 0; tr < kBoardSize; ++tr) {
+                    if (!IsFree(state.Field[tc][tr]))
+                        continue;
+                    GameState trial = state;
+                    trial.AnimateMove = trial.AnimateDelete = false;
+                    trial.SelCol = fc, trial.SelRow = fr, trial.DestCol = tc, trial.DestRow = tr;
+                    Engine engine(trial, services);
+                    if (!engine.FindPathAndMove())
+                        continue;
+                    const int run = RunThrough(trial.Field, tc, tr);
+                    engine.RemoveLines();
+                    const int value = (trial.Score - state.Score) * 100 + run;
+                    if (value > bestValue)
+                        bestValue = value, best = Move{fc, fr, tc, tr};
+                }
+        }
+    return best;
+}
+
+void Click(TFormMain& window, int col, int row)
+{
+    window.engine().DrawGridGameFieldMouseDown(MouseButton::Left, LeftButtonHeld, col, row);
+    window.engine().DrawGridGameFieldMouseUp(MouseButton::Left, 0, col, row);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gemrow-screenshot <output.png>\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QTemporaryDir files;
+    CreateForms(files.filePath("gemrow.ini"), files.filePath("gemrow.hof"));
+    TFormMain& window = *FormMain;
+    window.setSleepScale(0.0);
+    window.seedRandom(20261216);
+    window.show();
+
+    GameState& state = window.state();
+    state.FirstNewGame = false;
+    state.SoundSelect = state.SoundMove = state.SoundDelete = state.SoundStop = false;
+    window.NewGame();
+    for (int turn = 0; turn < 14 && state.GameStatus == Status::Playing; ++turn) {
+        const Move move = ChooseMove(state);
+        if (move.fromCol < 0)
+            break;
+        Click(window, move.fromCol, move.fromRow);
+        Click(window, move.toCol, move.toRow);
+    }
+    // Leave a ball selected, as a player in mid-turn sees the board.
+    const Move next = ChooseMove(state);
+    if (next.fromCol >= 0)
+        Click(window, next.fromCol, next.fromRow);
+    window.setWindowTitle(QStringLiteral("Gemrow - 0:04:27"));
+
+    const bool saved = window.grab().save(QString::fromLocal8Bit(argv[1]));
+    DestroyForms();
+    return saved ? 0 : 1;
+}
