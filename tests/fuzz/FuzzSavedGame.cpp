@@ -1,0 +1,180 @@
+// Fuzz target: any bytes as a saved game, through the load checks; a game that passes is restored as the
+// Load command does and played on by the bytes after the record, with the board checked after every click.
+#include "Engine.h"
+#include "FuzzSupport.h"
+#include "SavedGameFile.h"
+
+#include <cmath>
+
+namespace gemrow::fuzz {
+namespace {
+
+constexpr int kMaxActions = 256;
+
+// The load's promises, checked here on their own rather than through the loader's code.
+bool Playable(const TSavedGame& g)
+{
+    if (!(std::isfinite(g.ElapsedTime) && g.ElapsedTime >= 0.0 && g.ElapsedTime <= 1.0))
+        return false;
+    if (g.Score < 0 || g.Score > kMaxSavedScore)
+        return false;
+    for (int i = 0; i < kNextCount; ++i) {
+        if (g.NextColors[i] < 1 || g.NextColors[i] > 7 || g.NextPos[i].col > 8 || g.NextPos[i].row > 8)
+            return false;
+        for (int j = 0; j < i; ++j)
+            if (g.NextPos[i] == g.NextPos[j])
+                return false;
+    }
+    int balls = 0;
+    for (int col = 0; col < 9; ++col)
+        for (int row = 0; row < 9; ++row) {
+            const std::int32_t code = g.Field[col][row];
+            if (code >= 1 && code <= 7) {
+                ++balls;
+                continue;
+            }
+            if (code == 0)
+                continue;
+            if (code < 21 || code > 27)
+                return false;
+            bool announced = false;
+            for (int i = 0; i < kNextCount; ++i)
+                announced |= g.NextPos[i] == CellPos{std::uint8_t(col), std::uint8_t(row)} && code == 20 + g.NextColors[i];
+            if (!announced)
+                return false;
+        }
+    return g.BallCount == balls && balls <= 78;
+}
+
+// The same promises for a game in play, where a landing cell may also have been emptied by a move.
+void CheckBoard(const GameState& st)
+{
+    int balls = 0;
+    for (const auto& column : st.Field)
+        for (const std::int32_t code : column) {
+            FUZZ_CHECK(code == 0 || IsBall(code) || IsAnnounced(code));
+            balls += IsBall(code);
+        }
+    FUZZ_CHECK(st.BallCount == balls);
+    FUZZ_CHECK(balls <= kBoardSize * kBoardSize);
+    if (st.GameStatus == Status::Playing)
+        FUZZ_CHECK(balls < kFullBoard);
+    for (int i = 0; i < kNextCount; ++i) {
+        const CellPos p = st.NextPos[i];
+        FUZZ_CHECK(p.col < kBoardSize && p.row < kBoardSize);
+        FUZZ_CHECK(st.NextColors[i] >= 1 && st.NextColors[i] <= kColorCount);
+        for (int j = 0; j < i; ++j)
+            FUZZ_CHECK(!(p == st.NextPos[j]));
+    }
+    for (std::uint8_t col = 0; col < kBoardSize; ++col)
+        for (std::uint8_t row = 0; row < kBoardSize; ++row) {
+            if (!IsAnnounced(st.Field[col][row]))
+                continue;
+            bool announced = false;
+            for (int i = 0; i < kNextCount; ++i)
+                announced |= st.NextPos[i] == CellPos{col, row} && st.Field[col][row] == kAnnouncedBase + st.NextColors[i];
+            FUZZ_CHECK(announced);
+        }
+    FUZZ_CHECK(st.Score >= 0);
+}
+
+void CheckRecord(QByteArrayView bytes, const SavedGameRead& read)
+{
+    const auto byte = [&](qsizetype at) { return static_cast<std::uint8_t>(bytes[at]); };
+    if (bytes.size() < kSavedGameSize) {
+        FUZZ_CHECK(read.fault == SavedGameFault::Unreadable);
+        return;
+    }
+    if (byte(0) != 1 || byte(1) != 0) {
+        FUZZ_CHECK(read.fault == SavedGameFault::WrongVersion);
+        return;
+    }
+    FUZZ_CHECK(read.fault == SavedGameFault::None || read.fault == SavedGameFault::Unreadable);
+    FUZZ_CHECK((read.fault == SavedGameFault::None) == Playable(read.game));
+    if (read.fault != SavedGameFault::None)
+        return;
+
+    const TSavedGame& game = read.game;
+    FUZZ_CHECK(game.PlayerName.View().size() == std::min<std::size_t>(byte(2), 20));
+    FUZZ_CHECK(game.Password.View().size() == std::min<std::size_t>(byte(23), 12));
+    FUZZ_CHECK(game.PasswordOverlong == (byte(23) > 12));
+    FUZZ_CHECK(game.PlayerName.View() == std::string_view(bytes.data() + 3, game.PlayerName.View().size()));
+    FUZZ_CHECK(game.Password.View() == std::string_view(bytes.data() + 24, game.Password.View().size()));
+
+    // Written again, every number comes out at its place as it was read, and decodes to the same game.
+    const QByteArray again = EncodeSavedGame(game);
+    FUZZ_CHECK(again.size() == kSavedGameSize);
+    FUZZ_CHECK(again.first(2) == bytes.first(2));
+    FUZZ_CHECK(again.sliced(36) == bytes.sliced(36, kSavedGameSize - 36));
+    const SavedGameRead reread = DecodeSavedGame(again);
+    FUZZ_CHECK(reread.fault == SavedGameFault::None);
+    FUZZ_CHECK(reread.game.PlayerName == game.PlayerName && reread.game.Password == game.Password);
+    FUZZ_CHECK(reread.game.Field == game.Field && reread.game.ElapsedTime == game.ElapsedTime);
+}
+
+// The Load command's restore, then play as the bytes after the record say: a cell click, a click on the
+// preview strip, or the Back command.
+void Play(const TSavedGame& game, QByteArrayView moves)
+{
+    GameState st;
+    st.PlayerName = game.PlayerName;
+    st.Field = game.Field;
+    st.Score = game.Score;
+    st.BallCount = game.BallCount;
+    st.NextColors = game.NextColors;
+    st.NextPos = game.NextPos;
+    st.GameStatus = Status::Playing;
+    st.AnimateMove = st.AnimateDelete = true; // free here, and they take the longer paths through the rules
+    st.SoundDelete = st.SoundMove = st.SoundSelect = st.SoundStop = true;
+    Services ws;
+    Engine engine(st, ws);
+    CheckBoard(st);
+
+    int actions = 0;
+    for (const char c : moves) {
+        if (st.GameStatus != Status::Playing || ++actions > kMaxActions)
+            break;
+        const auto b = static_cast<std::uint8_t>(c);
+        ws.draws = 0;
+        if (b < 3 * 81) {
+            const int cell = b % 81;
+            engine.DrawGridGameFieldMouseDown(MouseButton::Left, LeftButtonHeld, cell / 9, cell % 9);
+            engine.DrawGridGameFieldMouseUp(MouseButton::Left, 0, cell / 9, cell % 9);
+        } else if (b < 250) {
+            engine.DrawGridNextBallsClick();
+        } else if (st.UndoAvailable) {
+            engine.MenuBackClick();
+        }
+        CheckBoard(st);
+    }
+}
+
+} // namespace
+} // namespace gemrow::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace gemrow;
+    using namespace gemrow::fuzz;
+    const QByteArrayView bytes = View(data, size);
+    const SavedGameRead read = DecodeSavedGame(bytes);
+    CheckRecord(bytes, read);
+
+    // The file reader gives the same answer as the decoder; a passing game saves and loads unchanged.
+    const QString path = ScratchFile("game.gmr");
+    WriteFile(path, bytes);
+    const SavedGameRead fromFile = ReadSavedGameFile(path);
+    FUZZ_CHECK(fromFile.fault == read.fault);
+    if (read.fault != SavedGameFault::None)
+        return 0;
+    FUZZ_CHECK(fromFile.game == read.game);
+    FUZZ_CHECK(WriteSavedGameFile(path, read.game));
+    const SavedGameRead saved = ReadSavedGameFile(path);
+    // An overlong password length is written as the twelve characters that were read.
+    TSavedGame expected = read.game;
+    expected.PasswordOverlong = false;
+    FUZZ_CHECK(saved.fault == SavedGameFault::None && saved.game == expected);
+
+    Play(read.game, bytes.sliced(kSavedGameSize));
+    return 0;
+}
