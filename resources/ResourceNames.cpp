@@ -2,34 +2,48 @@
 #include "ResourceNames.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QHash>
 
 namespace gemrow {
 
 namespace {
 
-QString Find(const QString& folder, const QString& name, const QString& suffix)
-{
-    const QDir dir(folder);
-    for (const QString& entry : dir.entryList(QDir::Files)) {
-        const QFileInfo info(entry);
-        if (info.suffix().compare(suffix, Qt::CaseInsensitive) == 0
-            && info.completeBaseName().compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
+// A folder's files by their case-folded names. The resources never change, so each folder is listed once;
+// a local static, so the sound thread and the window may ask at the same time.
+class Folder {
+public:
+    explicit Folder(const QString& path) : m_dir(path)
+    {
+        // In listing order, so of two names differing only in case the first wins, as a scan would find it.
+        for (const QString& entry : m_dir.entryList(QDir::Files)) {
+            const QString key = entry.toCaseFolded();
+            if (!m_files.contains(key))
+                m_files.insert(key, m_dir.filePath(entry));
+        }
     }
-    return {};
-}
+
+    QString Find(const QString& name, const QString& suffix) const
+    {
+        return m_files.value((name + QLatin1Char('.') + suffix).toCaseFolded());
+    }
+
+private:
+    QDir m_dir;
+    QHash<QString, QString> m_files;
+};
 
 } // namespace
 
 QString BitmapResource(const QString& name)
 {
-    return Find(QStringLiteral(":/bitmaps"), name, QStringLiteral("bmp"));
+    static const Folder bitmaps(QStringLiteral(":/bitmaps"));
+    return bitmaps.Find(name, QStringLiteral("bmp"));
 }
 
 QString SoundResource(const QString& name)
 {
-    return Find(QStringLiteral(":/sounds"), name, QStringLiteral("wav"));
+    static const Folder sounds(QStringLiteral(":/sounds"));
+    return sounds.Find(name, QStringLiteral("wav"));
 }
 
 QString IconResource()
