@@ -5,8 +5,10 @@
 #include "ResourceNames.h"
 
 #include <QColor>
+#include <QFile>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -32,6 +34,21 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     QPalette colours = widget->palette();
     colours.setColor(QPalette::WindowText, colour);
     widget->setPalette(colours);
+}
+
+// The program icon at 32 x 32, decoded without Qt's icon plugin unless it is of a kind left to Qt.
+QPixmap GameIcon()
+{
+    QFile file(gemrow::IconResource());
+    const gemrow::DecodedPicture icon =
+        gemrow::DecodeIcon(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    if (icon.pixels.isEmpty())
+        return QIcon(gemrow::IconResource()).pixmap(32, 32);
+    const QImage image = QImage(reinterpret_cast<const uchar*>(icon.pixels.constData()), icon.width, icon.height,
+                                QImage::Format_ARGB32)
+                             .copy(); // the pixels go out of scope
+    return QPixmap::fromImage(image.size() == QSize(32, 32) ? image : image.scaled(32, 32, Qt::KeepAspectRatio,
+                                                                                  Qt::SmoothTransformation));
 }
 
 // Centred in its box at a fixed size, whatever the length of the text.
@@ -61,7 +78,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent)
     ImageGameIcon->setObjectName(QStringLiteral("ImageGameIcon"));
     ImageGameIcon->setGeometry(102, 8, 32, 32);
     // Without the embedded icon the place stays empty.
-    ImageGameIcon->setPixmap(QIcon(gemrow::IconResource()).pixmap(32, 32));
+    ImageGameIcon->setPixmap(GameIcon());
 
     LabelGameName = PlaceLabel<QLabel>(this, "LabelGameName", QStringLiteral("Игра Gemrow"), {54, 48, 129, 23});
     LabelGameName->setFont(PixelFont(QStringLiteral("Times New Roman"), 21, QFont::Serif));

@@ -4,6 +4,8 @@
 #include "GameState.h"
 #include "ResourceNames.h"
 
+#include <QFile>
+#include <QImage>
 #include <QPainter>
 
 namespace gemrow {
@@ -15,7 +17,15 @@ const char* const kColorNames[kColorCount] = {"Blue", "Cyan", "Red", "Green", "Y
 QPixmap LoadPicture(const QString& name)
 {
     const QString path = BitmapResource(name);
-    return path.isEmpty() ? QPixmap() : QPixmap(path);
+    if (path.isEmpty())
+        return {};
+    QFile file(path);
+    const DecodedPicture picture = DecodeBitmap(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    if (picture.pixels.isEmpty())
+        return QPixmap(path); // not a plain palette bitmap: Qt's readers may still know it
+    return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(picture.pixels.constData()), picture.width,
+                                     picture.height, QImage::Format_RGB32)
+                                  .copy()); // the pixels go out of scope
 }
 
 } // namespace

@@ -16,7 +16,9 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QEvent>
+#include <QFile>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -71,6 +73,19 @@ QLabel* ScoreLabel(QWidget* parent, const char* name, const QRect& box, const QC
     return label;
 }
 
+// The program icon, decoded without Qt's icon plugin unless it is of a kind left to Qt.
+QIcon GameIcon()
+{
+    QFile file(gemrow::IconResource());
+    const gemrow::DecodedPicture icon =
+        gemrow::DecodeIcon(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    if (icon.pixels.isEmpty())
+        return QIcon(gemrow::IconResource());
+    return QIcon(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(icon.pixels.constData()), icon.width,
+                                           icon.height, QImage::Format_ARGB32)
+                                      .copy())); // the pixels go out of scope
+}
+
 gemrow::ShiftState ToShiftState(const GridMouse& mouse)
 {
     gemrow::ShiftState shift = 0;
@@ -110,7 +125,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Gemrow"));
     setApplicationTitle(QStringLiteral("Gemrow"));
-    setWindowIcon(QIcon(gemrow::IconResource()));
+    setWindowIcon(GameIcon());
     // The first window created: the faces it and the dialogs name must be known before any of them is laid out.
     gemrow::RegisterWindowFonts();
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, QFont::SansSerif, false));
