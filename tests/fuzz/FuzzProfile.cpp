@@ -3,6 +3,10 @@
 #include "ProfileFile.h"
 #include "SettingsFile.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 namespace gemrow::fuzz {
 namespace {
 
