@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QHash>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace gemrow {
 
@@ -78,7 +80,9 @@ DecodedPicture DecodeDib(const QByteArray& file, qsizetype dib, qsizetype pixels
         || pixelsAt > size - rowBytes * height)
         return {};
 
-    quint32 palette[256] = {};
+    // An index past the stored palette reads as opaque black, as Qt's reader has it.
+    quint32 palette[256];
+    std::fill(std::begin(palette), std::end(palette), 0xFF000000u);
     for (quint32 i = 0; i < colours; ++i)
         palette[i] = 0xFF000000u | (U32(file, paletteAt + 4 * i) & 0x00FFFFFFu);
 

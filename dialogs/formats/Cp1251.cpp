@@ -1,6 +1,7 @@
 // Conversion to and from code page 1251.
 #include "Cp1251.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -8,38 +9,63 @@
 namespace gemrow {
 
 namespace {
+
 constexpr const char* kCodePage = "windows-1251";
+
+// A single-byte code page: both directions are tables, built once from Qt's converter, so reading a settings
+// file does not open a converter per line.
+struct CodePageTables {
+    bool valid = false;
+    char16_t toUnicode[256] = {};
+    QHash<char16_t, char> fromUnicode;
+};
+
+const CodePageTables& Tables()
+{
+    static const CodePageTables tables = [] {
+        CodePageTables t;
+        QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
+        t.valid = decoder.isValid() && QStringEncoder(kCodePage).isValid();
+        for (int byte = 0; byte < 256; ++byte) {
+            const char c = static_cast<char>(byte);
+            const QString one = t.valid ? decoder.decode(QByteArrayView(&c, 1)) : QString(QChar(byte));
+            t.toUnicode[byte] = one.size() == 1 ? one[0].unicode() : char16_t(QChar::ReplacementCharacter);
+            // A byte the code page leaves undefined decodes to the replacement character; nothing maps back to it.
+            if (t.toUnicode[byte] != QChar::ReplacementCharacter)
+                t.fromUnicode.insert(t.toUnicode[byte], c);
+        }
+        return t;
+    }();
+    return tables;
 }
+
+} // namespace
 
 bool Cp1251Available()
 {
-    return QStringEncoder(kCodePage).isValid() && QStringDecoder(kCodePage).isValid();
+    return Tables().valid;
 }
 
 QByteArray ToCp1251(const QString& text)
 {
-    // Encode one code point at a time: the encoder's own replacement byte is not "?", and a
-    // character it cannot hold must not shift or swallow its neighbours.
+    const CodePageTables& tables = Tables();
     QByteArray out;
     out.reserve(text.size());
     const QList<uint> codePoints = text.toUcs4();
-    for (const uint point : codePoints) {
-        const char32_t cp = point;
-        QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
-        const QString one = QString::fromUcs4(&cp, 1);
-        const QByteArray bytes = encoder.encode(one);
-        if (encoder.hasError() || bytes.size() != 1 || (bytes[0] == '?' && cp != U'?'))
-            out += '?';
-        else
-            out += bytes;
+    for (const uint cp : codePoints) {
+        const auto found = cp <= 0xFFFF ? tables.fromUnicode.constFind(char16_t(cp)) : tables.fromUnicode.cend();
+        out += found != tables.fromUnicode.cend() ? found.value() : '?';
     }
     return out;
 }
 
 QString FromCp1251(QByteArrayView bytes)
 {
-    QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
-    return decoder.decode(bytes);
+    const CodePageTables& tables = Tables();
+    QString out(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = QChar(tables.toUnicode[static_cast<unsigned char>(bytes[i])]);
+    return out;
 }
 
 } // namespace gemrow
