@@ -9,7 +9,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "WindowServices.h"
+#include "NullServices.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -63,26 +63,15 @@ inline QByteArrayView View(const std::uint8_t* data, std::size_t size)
 }
 
 // Services that do nothing, and stop the run when a random search for a free cell does not end.
-class Services : public WindowServices {
+class Services : public NullServices {
 public:
-    explicit Services(unsigned seed = 1) : generator(seed) {}
-    void RepaintGameField() override {}
-    void RepaintNextBalls() override {}
-    void UpdateScoreLabels() override {}
-    void SetMenuEnabled(MenuItem, bool) override {}
-    void StartGameTimer() override {}
-    void StopGameTimer() override {}
-    void PlaySoundCue(SoundCue) override {}
-    void ShowResultDialog() override {}
-    void Sleep(int) override {}
-    double CurrentTime() override { return 0.5; }
+    explicit Services(unsigned seed = 1) : NullServices(seed) {}
     int RandomBelow(int bound) override
     {
         FUZZ_CHECK(bound > 0);
         FUZZ_CHECK(++draws < 100000); // reset before each action
-        return std::uniform_int_distribution<int>(0, bound - 1)(generator);
+        return NullServices::RandomBelow(bound);
     }
-    std::mt19937 generator;
     int draws = 0;
 };
 

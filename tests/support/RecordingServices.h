@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GameState.h"
+#include "NullServices.h"
 #include "WindowServices.h"
 
 #include <deque>
@@ -53,23 +54,12 @@ public:
     std::function<void()> onResultDialog;  // runs inside ShowResultDialog, while EndGame waits
 };
 
-// Services that do nothing and draw from a seeded generator: for benchmarks and soaks.
-class QuietServices : public WindowServices {
+// Services that do nothing and draw from a seeded generator, counting the games that ended.
+class QuietServices : public NullServices {
 public:
-    explicit QuietServices(unsigned seed) : generator(seed) {}
-    void RepaintGameField() override {}
-    void RepaintNextBalls() override {}
-    void UpdateScoreLabels() override {}
-    void SetMenuEnabled(MenuItem, bool) override {}
-    void StartGameTimer() override {}
-    void StopGameTimer() override {}
-    void PlaySoundCue(SoundCue) override {}
+    explicit QuietServices(unsigned seed) : NullServices(seed) {}
     void ShowResultDialog() override { ++resultDialogs; }
-    void Sleep(int) override {}
-    double CurrentTime() override { return 0.5; }
-    int RandomBelow(int bound) override { return std::uniform_int_distribution<int>(0, bound - 1)(generator); }
 
-    std::mt19937 generator;
     int resultDialogs = 0;
 };
 

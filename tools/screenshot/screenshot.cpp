@@ -1,6 +1,7 @@
 // Plays the opening of a seeded game with a greedy player and saves a picture of the main window.
 // Usage: gemrow-screenshot <output.png>; settings and hall of fame files go to a temporary folder.
 #include "Forms.h"
+#include "NullServices.h"
 #include "TFormMain.h"
 
 #include <QApplication>
@@ -12,22 +13,6 @@
 namespace {
 
 using namespace gemrow;
-
-// Services for trying a move on a copy of the state: no window, no waiting.
-class TrialServices : public WindowServices {
-public:
-    void RepaintGameField() override {}
-    void RepaintNextBalls() override {}
-    void UpdateScoreLabels() override {}
-    void SetMenuEnabled(MenuItem, bool) override {}
-    void StartGameTimer() override {}
-    void StopGameTimer() override {}
-    void PlaySoundCue(SoundCue) override {}
-    void ShowResultDialog() override {}
-    void Sleep(int) override {}
-    double CurrentTime() override { return 0.0; }
-    int RandomBelow(int) override { return 0; }
-};
 
 // The longest run of code through (col, row) in any of the four directions.
 int RunThrough(const Grid& field, int col, int row)
@@ -55,7 +40,7 @@ Move ChooseMove(const GameState& state)
 {
     Move best;
     int bestValue = -1;
-    TrialServices services;
+    NullServices services; // a trial move on a copy of the state: no window, no waiting
     for (int fc = 0; fc < kBoardSize; ++fc)
         for (int fr = 0; fr < kBoardSize; ++fr) {
             if (!IsBall(state.Field[fc][fr]))
