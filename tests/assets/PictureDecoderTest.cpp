@@ -3,6 +3,7 @@
 #include "ResourceNames.h"
 
 #include <QImage>
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace assettest;
@@ -53,6 +54,25 @@ TEST(PictureDecoder, CutShortOrForeignFilesDecodeToNothing)
     }
     EXPECT_TRUE(gemrow::DecodeBitmap(icon).pixels.isEmpty());
     EXPECT_TRUE(gemrow::DecodeIcon(bitmap).pixels.isEmpty());
+}
+
+TEST(PictureDecoder, IndexesPastAShortPaletteAreOpaqueBlack)
+{
+    QByteArray bitmap = ReadResource(gemrow::BitmapResource("BallRed"));
+    const gemrow::DecodedPicture full = gemrow::DecodeBitmap(bitmap);
+    ASSERT_FALSE(full.pixels.isEmpty());
+    // The colours-used field of the info header: one entry, so every other index lies past the palette.
+    const int colorsUsedAt = 14 + 32;
+    bitmap[colorsUsedAt] = 1;
+    bitmap[colorsUsedAt + 1] = bitmap[colorsUsedAt + 2] = bitmap[colorsUsedAt + 3] = 0;
+    const gemrow::DecodedPicture shortPalette = gemrow::DecodeBitmap(bitmap);
+    ASSERT_EQ(shortPalette.pixels.size(), full.pixels.size());
+    // Only the one remaining entry's colour and opaque black are left.
+    QSet<quint32> colours(shortPalette.pixels.cbegin(), shortPalette.pixels.cend());
+    colours.remove(0xFF000000u);
+    EXPECT_LE(colours.size(), 1);
+    for (const quint32 pixel : shortPalette.pixels)
+        ASSERT_EQ(pixel >> 24, 0xFFu);
 }
 
 } // namespace
