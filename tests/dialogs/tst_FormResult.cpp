@@ -251,4 +251,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFormResult)
-#include "tst_formresult.moc"
+#include "tst_FormResult.moc"

@@ -3,6 +3,7 @@
 #include "Cp1251.h"
 #include "RandomPlayer.h"
 #include "RecordingServices.h"
+#include "SampleGames.h"
 #include "SavedGameFile.h"
 
 #include <QDir>
@@ -22,35 +23,11 @@ namespace gemrow {
 namespace {
 
 using test::ParseBoard;
+using test::SampleGame;
 
 std::uint8_t At(const QByteArray& bytes, qsizetype offset)
 {
     return static_cast<std::uint8_t>(bytes[offset]);
-}
-
-// A position play can reach: six balls, three announced landing cells.
-TSavedGame SampleGame()
-{
-    TSavedGame game;
-    game.PlayerName = PlayerNameText::FromBytes(ToCp1251(QStringLiteral("Иван")).toStdString());
-    game.Password = PasswordText::FromBytes(ScramblePassword("Secret1"));
-    game.Field = ParseBoard(R"(
-        . . . . . . . . .
-        . 1 . . . . . . .
-        . . . . . . . c .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . 3 . . . . . .
-        . . . . . . . . .
-        e . . . 7 7 . . .
-        . . . . . . g . 2
-    )");
-    game.Score = 0x01020304;
-    game.BallCount = 5;
-    game.NextColors = {3, 5, 7};
-    game.NextPos = {CellPos{7, 2}, CellPos{0, 7}, CellPos{6, 8}};
-    game.ElapsedTime = 0.25;
-    return game;
 }
 
 TEST(SavedGameRecord, EncodesEveryFieldAtItsOffset)

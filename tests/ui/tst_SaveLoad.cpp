@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "MessageBoxes.h"
 #include "SaveLoad.h"
+#include "SampleGames.h"
 #include "SavedGameFile.h"
 #include "TFormMain.h"
 #include "TFormPass.h"
@@ -36,36 +37,6 @@ const QString kOpenFailed = QStringLiteral("Не удалось открыть �
 const QString kReadFailed = QStringLiteral("Ошибка чтения сохраненной игры из файла!");
 const QString kWrongVersion = QStringLiteral("Версия сохраненной игры не соответствует версии программы!");
 const QString kWrongPassword = QStringLiteral("Пароль введен неверно!");
-
-PlayerNameText Name(const QString& text)
-{
-    return PlayerNameText::FromBytes(ToCp1251(text).toStdString());
-}
-
-// A game play can reach: five balls and three announced landing cells, one of them covered.
-TSavedGame SampleGame(const QString& name, const QString& password)
-{
-    TSavedGame game;
-    game.PlayerName = Name(name);
-    game.Password = PasswordText::FromBytes(ScramblePassword(ToCp1251(password).toStdString()));
-    game.Field = test::ParseBoard(R"(
-        . . . . . . . . .
-        . 1 . . . . . . .
-        . . . . . . . 6 .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . 3 . . . . . .
-        . . . . . . . . .
-        e . . . 7 7 . . .
-        . . . . . . g . .
-    )");
-    game.Score = 42;
-    game.BallCount = 5;
-    game.NextColors = {3, 5, 7};
-    game.NextPos = {CellPos{7, 2}, CellPos{0, 7}, CellPos{6, 8}};
-    game.ElapsedTime = 0.125;
-    return game;
-}
 
 // What the commands may change, compared as one value.
 struct Snapshot {
@@ -194,7 +165,7 @@ void TestSaveLoad::init()
     QCoreApplication::processEvents();
     clock = 20000.0;
     St().FirstNewGame = false;
-    St().PlayerName = Name(QStringLiteral("Инкогнито"));
+    St().PlayerName = test::Name(QStringLiteral("Инкогнито"));
     FormMain->NewGame();
     St().UndoAvailable = true;
     FormMain->SetMenuEnabled(MenuItem::MenuBack, true);
@@ -300,7 +271,7 @@ void TestSaveLoad::fileDialogs()
 // Through the main window's own OpenDialog: a typed name without extension gets "gmr".
 void TestSaveLoad::realOpenDialogAddsTheSuffix()
 {
-    WriteRaw(Path("typed.gmr"), EncodeSavedGame(SampleGame(QStringLiteral("Typed"), QString())));
+    WriteRaw(Path("typed.gmr"), EncodeSavedGame(test::SampleGame(QStringLiteral("Typed"), QString())));
     SetSavedGameFileChooser({});
     QTimer::singleShot(0, FormMain, [this] {
         auto* dialog = FormMain->findChild<QFileDialog*>(QStringLiteral("OpenDialog"));
@@ -324,7 +295,7 @@ void TestSaveLoad::realOpenDialogAddsTheSuffix()
 
 void TestSaveLoad::saveWritesTheRecord()
 {
-    UseGame(SampleGame(QStringLiteral("Иван"), QString()));
+    UseGame(test::SampleGame(QStringLiteral("Иван"), QString()));
     St().Selected = true;
     chosen = {Path("record.gmr")};
     AnswerPrompt(QStringLiteral("Secret"));
@@ -332,7 +303,7 @@ void TestSaveLoad::saveWritesTheRecord()
 
     QCOMPARE(messages, QStringList());
     QCOMPARE(dialogsShown, QStringList{"save"});
-    QCOMPARE(ReadRaw(Path("record.gmr")), EncodeSavedGame(SampleGame(QStringLiteral("Иван"), QStringLiteral("Secret"))));
+    QCOMPARE(ReadRaw(Path("record.gmr")), EncodeSavedGame(test::SampleGame(QStringLiteral("Иван"), QStringLiteral("Secret"))));
     QCOMPARE(St().GameStatus, Status::Playing);
     QVERIFY(St().Selected);
     QVERIFY(Ui().GameTimer->isActive());
@@ -361,7 +332,7 @@ void TestSaveLoad::saveThenLoad()
     QFETCH(QString, password);
     static_assert(PasswordMask == 'Z');
 
-    const TSavedGame saved = SampleGame(QStringLiteral("Пётр"), password);
+    const TSavedGame saved = test::SampleGame(QStringLiteral("Пётр"), password);
     UseGame(saved);
     const Snapshot atSave = Take();
     const QString path = Path("roundtrip.gmr");
@@ -372,7 +343,7 @@ void TestSaveLoad::saveThenLoad()
     QCOMPARE(ReadRaw(path), EncodeSavedGame(saved));
 
     // Another game, a ball selected and a move to undo; then the load replaces all of it.
-    St().PlayerName = Name(QStringLiteral("Другой"));
+    St().PlayerName = test::Name(QStringLiteral("Другой"));
     FormMain->NewGame();
     St().Selected = true;
     St().UndoAvailable = true;
@@ -406,20 +377,20 @@ void TestSaveLoad::promptNamesThePlayer()
     QFETCH(QString, name);
     const QString prompt = name + QStringLiteral(", введите пароль:");
 
-    St().PlayerName = Name(name);
+    St().PlayerName = test::Name(name);
     chosen = {Path("named.gmr")};
     AnswerPrompt(QStringLiteral("pw"));
     Run(&TFormMain::MenuSaveClick);
 
     // The load asks with the stored name, not the current one, and makes it the current one.
-    St().PlayerName = Name(QStringLiteral("Сейчас"));
+    St().PlayerName = test::Name(QStringLiteral("Сейчас"));
     chosen = {Path("named.gmr")};
     AnswerPrompt(QStringLiteral("pw"));
     Run(&TFormMain::MenuLoadClick);
 
     QCOMPARE(messages, QStringList());
     QCOMPARE(prompts, (QStringList{prompt, prompt}));
-    QCOMPARE(St().PlayerName, Name(name));
+    QCOMPARE(St().PlayerName, test::Name(name));
 }
 
 void TestSaveLoad::promptTimeCountsInTheSavedTimeOnly()
@@ -462,7 +433,7 @@ void TestSaveLoad::cancelLeavesTheGameAsItWas()
 
     const QString path = Path(save ? "cancelled.gmr" : "other.gmr");
     QFile::remove(Path("cancelled.gmr"));
-    WriteRaw(Path("other.gmr"), EncodeSavedGame(SampleGame(QStringLiteral("Other"), QString())));
+    WriteRaw(Path("other.gmr"), EncodeSavedGame(test::SampleGame(QStringLiteral("Other"), QString())));
     St().Selected = true;
     const Snapshot before = Take();
 
@@ -489,7 +460,7 @@ void TestSaveLoad::loadFailures_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("asked");
 
-    const QByteArray record = EncodeSavedGame(SampleGame(QStringLiteral("Anna"), QStringLiteral("Secret")));
+    const QByteArray record = EncodeSavedGame(test::SampleGame(QStringLiteral("Anna"), QStringLiteral("Secret")));
     QByteArray version11 = record;
     version11[1] = 1;
     QByteArray miscounted = record;
@@ -540,7 +511,7 @@ void TestSaveLoad::loadFailures()
 
 void TestSaveLoad::loadsLongAndReadOnlyFiles()
 {
-    const QByteArray record = EncodeSavedGame(SampleGame(QStringLiteral("Anna"), QStringLiteral("pw")));
+    const QByteArray record = EncodeSavedGame(test::SampleGame(QStringLiteral("Anna"), QStringLiteral("pw")));
     WriteRaw(Path("long.gmr"), record + QByteArray(6, '\x55'));
     WriteRaw(Path("locked.gmr"), record);
     QCOMPARE(::chmod(QFile::encodeName(Path("locked.gmr")).constData(), 0444), 0);
@@ -552,7 +523,7 @@ void TestSaveLoad::loadsLongAndReadOnlyFiles()
         Run(&TFormMain::MenuLoadClick);
         QCOMPARE(messages, QStringList());
         QCOMPARE(St().PlayerName.View(), "Anna");
-        QCOMPARE(St().Score, 42);
+        QCOMPARE(St().Score, test::SampleGame().Score);
     }
 }
 
@@ -560,7 +531,7 @@ void TestSaveLoad::loadsLongAndReadOnlyFiles()
 void TestSaveLoad::fileChangedBehindThePrompt()
 {
     const QString path = Path("changing.gmr");
-    WriteRaw(path, EncodeSavedGame(SampleGame(QStringLiteral("Before"), QStringLiteral("pw"))));
+    WriteRaw(path, EncodeSavedGame(test::SampleGame(QStringLiteral("Before"), QStringLiteral("pw"))));
     chosen = {path};
     QTimer::singleShot(0, FormPass, [path] { QFile::resize(path, 10); });
     AnswerPrompt(QStringLiteral("pw"));
@@ -580,7 +551,7 @@ void TestSaveLoad::loadStartsAGame_data()
 void TestSaveLoad::loadStartsAGame()
 {
     QFETCH(int, status);
-    WriteRaw(Path("start.gmr"), EncodeSavedGame(SampleGame(QStringLiteral("Anna"), QString())));
+    WriteRaw(Path("start.gmr"), EncodeSavedGame(test::SampleGame(QStringLiteral("Anna"), QString())));
     if (Status(status) != Status::Playing) {
         St().GameStatus = Status(status);
         FormMain->StopGameTimer();
@@ -600,17 +571,17 @@ void TestSaveLoad::loadStartsAGame()
     QCOMPARE(messages, QStringList());
     QCOMPARE(St().GameStatus, Status::Playing);
     QVERIFY(Ui().GameTimer->isActive());
-    QCOMPARE(clock - St().StartTime, 0.125);
+    QCOMPARE(clock - St().StartTime, test::SampleGame().ElapsedTime);
     QVERIFY(!Ui().MenuBack->isEnabled());
     QVERIFY(Ui().MenuPause->isEnabled());
     QVERIFY(Ui().MenuSave->isEnabled());
     QVERIFY(Ui().MenuEnd->isEnabled());
-    QCOMPARE(Ui().LabelGameScore->text(), QStringLiteral("42"));
+    QCOMPARE(Ui().LabelGameScore->text(), QString::number(test::SampleGame().Score));
     QCOMPARE(FormMain->applicationTitle(), QStringLiteral("Gemrow"));
 
     // The clock goes on from the stored time.
     clock += 0.25;
-    QCOMPARE(clock - St().StartTime, 0.375);
+    QCOMPARE(clock - St().StartTime, test::SampleGame().ElapsedTime + 0.25);
 }
 
 void TestSaveLoad::saveFailures()

@@ -354,4 +354,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFormSetup)
-#include "tst_formsetup.moc"
+#include "tst_FormSetup.moc"

@@ -296,4 +296,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFormTop10)
-#include "tst_formtop10.moc"
+#include "tst_FormTop10.moc"
