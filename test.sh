@@ -1,11 +1,39 @@
 #!/usr/bin/env bash
-# Builds Gemrow and runs every test three ways: the whole suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the fuzz targets for a few seconds each (when clang++ is present), and last the
-# release build with its tests and benchmarks. Exits non-zero on any failure or sanitizer report.
+# Builds and runs Gemrow's tests.
+#   ./test.sh          the everyday run: one build (build/) of the game, the tests, the fuzz-corpus replays
+#                      and the benchmarks (compiled, not run), then every test in parallel on all cores.
+#   ./test.sh --full   what CI runs: the everyday run, then the whole suite again under AddressSanitizer,
+#                      UndefinedBehaviorSanitizer and LeakSanitizer (build-sanitize/), then the libFuzzer
+#                      targets (build-fuzz/, clang); warnings in the project's own code are errors in both.
+# Exits non-zero on any failure or sanitizer report; each run ends with ctest's summary.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh
+
+full=0
+case "${1:-}" in
+  "") ;;
+  --full) full=1 ;;
+  *) echo "usage: $0 [--full]" >&2; exit 2 ;;
+esac
+
+tools/install-deps.sh developer
 export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+suite() {
+  ctest --test-dir "$1" --output-on-failure -j "$jobs"
+}
+
+echo "=== Build (build/) ==="
+cmake --preset developer >/dev/null
+cmake --build build
+if [ "$full" -eq 0 ]; then
+  suite build
+  exit 0
+fi
+
+echo "=== Tests ==="
+suite build
 
 # Any report stops the program that makes it, so the test fails. Leaks are reported too, except those of the
 # third-party libraries listed in tools/lsan.supp.
@@ -13,23 +41,12 @@ export ASAN_OPTIONS="halt_on_error=1:print_stacktrace=1:detect_leaks=1:strict_st
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 
-echo "=== Sanitized build (AddressSanitizer, UndefinedBehaviorSanitizer) ==="
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
-  -DGEMROW_SANITIZE=ON -DGEMROW_BUILD_BENCH=OFF
+echo "=== Sanitized build and tests (build-sanitize/) ==="
+cmake --preset sanitize >/dev/null
 cmake --build build-sanitize
-ctest --test-dir build-sanitize --output-on-failure
+suite build-sanitize
 
-if command -v clang++ >/dev/null; then
-  echo "=== Fuzz targets (clang, libFuzzer) ==="
-  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DGEMROW_FUZZ=ON -DGEMROW_BUILD_BENCH=OFF
-  cmake --build build-fuzz --target gemrow_fuzzers
-  ctest --test-dir build-fuzz --output-on-failure
-else
-  echo "=== No clang++: the fuzz targets only replay their corpora in the builds above and below ==="
-fi
-
-echo "=== Release build ==="
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build
-ctest --test-dir build --output-on-failure
+echo "=== Fuzz targets (build-fuzz/, clang, libFuzzer) ==="
+cmake --preset fuzz >/dev/null
+cmake --build build-fuzz --target gemrow_fuzzers
+suite build-fuzz

@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Gemrow need; asks for nothing when all are present.
+# Installs the Debian packages Gemrow needs; asks for nothing when all are present.
+#   tools/install-deps.sh player      what building and running the game needs (./run.sh)
+#   tools/install-deps.sh developer   that, and what the tests, benchmarks and tools need (./test.sh)
 set -euo pipefail
 
-packages=(
-  g++ cmake ninja-build pkg-config
+# Building and running the game: compiler, build tools, Qt, and the fonts and translations the windows use.
+player=(
+  g++ cmake ninja-build
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-wine
-  xvfb xauth
-  clang libclang-rt-14-dev
 )
+# Tests, fuzzing, benchmarks and the whole-program checks under Xvfb.
+developer=(
+  "${player[@]}"
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  xvfb xauth
+)
+
+case "${1:-}" in
+  player) packages=("${player[@]}") ;;
+  developer) packages=("${developer[@]}") ;;
+  *) echo "usage: $0 player|developer" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
