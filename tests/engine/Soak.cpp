@@ -223,6 +223,18 @@ TEST(SoakTest, RandomGamesKeepTheBoardSound)
     }
     for (const auto& [what, count] : seen)
         std::printf("%8d %s\n", count, what.c_str());
+
+    // The games must reach what the checks above are for, often enough to mean something: a player that no
+    // longer aims for lines, or never undoes or clicks the strip, fails here. Each floor is about a third of
+    // what these seeds give.
+    int longLines = 0;
+    for (int length = 6; length <= kBoardSize; ++length)
+        longLines += seen["lines of " + std::to_string(length)];
+    EXPECT_GE(longLines, 30) << "lines of six or more";
+    EXPECT_GE(seen["board-filling drops whose lines let the game go on"], 10);
+    EXPECT_GE(seen["undos"], 1000);
+    EXPECT_GE(seen["strip clicks"], 600);
+    EXPECT_GE(seen["unreachable destinations"], 500);
 }
 
 } // namespace
