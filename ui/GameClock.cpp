@@ -43,10 +43,10 @@ void TFormMain::UpdateScoreLabels()
     m_ui.LabelGameScore->setText(QString::number(m_state.Score));
     const gemrow::THallEntry& best = m_state.HallOfFame[0];
     m_ui.LabelBestScore->setText(QString::number(best.Points));
-    m_ui.LabelBestScore->setToolTip(QString());
-    if (best.Points > 0) {
-        m_bestScoreHint = gemrow::FromCp1251(QByteArrayView(best.Name.View().data(), qsizetype(best.Name.View().size())))
-                        + QStringLiteral(" - ") + QString::fromStdString(gemrow::FormatPlayTime(best.GameTime));
-        m_ui.LabelBestScore->setToolTip(m_bestScoreHint);
-    }
+    // No hint for an empty table: the label then shows no tooltip at all.
+    QString hint;
+    if (best.Points > 0)
+        hint = gemrow::FromCp1251(QByteArrayView(best.Name.View().data(), qsizetype(best.Name.View().size())))
+             + QStringLiteral(" - ") + QString::fromStdString(gemrow::FormatPlayTime(best.GameTime));
+    m_ui.LabelBestScore->setToolTip(hint);
 }

@@ -343,11 +343,10 @@ void TFormMain::MenuAboutClick()
 
 void TFormMain::MenuViewHelpClick()
 {
-    m_helpFile = gemrow::BesideExecutable(QStringLiteral(".html"));
+    // Read afresh each time, so a help file put in place (or removed) since the last command shows.
     if (!m_helpWindow)
         m_helpWindow = new gemrow::HelpWindow(this);
-    m_helpWindow->ShowTopic(m_helpFile, QStringLiteral("Content"));
-    m_helpFile.clear();
+    m_helpWindow->ShowTopic(gemrow::BesideExecutable(QStringLiteral(".html")), QStringLiteral("Content"));
 }
 
 void TFormMain::DrawGridGameFieldMouseDown(const GridMouse& mouse)

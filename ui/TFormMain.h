@@ -92,10 +92,6 @@ public:
     void setRandomSource(std::function<int(int bound)> source) { m_randomSource = std::move(source); }
     void seedRandom(unsigned seed) { m_random.seed(seed); }
 
-    // The best-score hint's text, kept while the hint is off.
-    QString bestScoreHint() const { return m_bestScoreHint; }
-    // The help file named by the last help command while it ran; empty again once the command is done.
-    QString helpFile() const { return m_helpFile; }
     gemrow::HelpWindow* helpWindow() const { return m_helpWindow; }
     const gemrow::SoundCues& soundCues() const { return m_sound; }
 
@@ -142,7 +138,4 @@ private:
     std::function<int(int)> m_randomSource;
     std::function<double()> m_clock;
     double m_sleepScale = 1.0;
-
-    QString m_bestScoreHint;
-    QString m_helpFile;
 };

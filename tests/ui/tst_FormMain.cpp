@@ -5,10 +5,14 @@
 #include "HelpWindow.h"
 #include "TQelTimer.h"
 
+#include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QToolTip>
 
 #include <optional>
 
@@ -32,6 +36,22 @@ QString MenuText(const QList<QAction*>& actions)
         parts << text;
     }
     return parts.join(QStringLiteral(" | "));
+}
+
+// The tooltip a player resting the mouse on widget sees; empty when none shows. Qt shows tooltips only in
+// the active window.
+QString HoverTooltip(QWidget* widget)
+{
+    widget->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(widget->window()))
+        return QStringLiteral("(the window never became active)");
+    QToolTip::hideText(); // fades out: wait until nothing of an earlier tooltip is left
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        return QStringLiteral("(an earlier tooltip never went away)");
+    const QPoint inside = widget->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, inside, widget->mapToGlobal(inside));
+    QApplication::sendEvent(widget, &hover);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 } // namespace
@@ -180,13 +200,12 @@ void TestFormMain::bestScoreLabelAndHint()
     best.GameTime = (3600 + 2 * 60 + 3) / 86400.0;
     f->window->UpdateScoreLabels();
     QCOMPARE(f->ui().LabelBestScore->text(), label);
-    QCOMPARE(f->ui().LabelBestScore->toolTip(), tooltip);
+    QCOMPARE(HoverTooltip(f->ui().LabelBestScore), tooltip);
 
-    // Switching the hint off keeps its text but shows none.
+    // A table whose best has no points any more shows no hint at all.
     best.Points = 0;
     f->window->UpdateScoreLabels();
-    QCOMPARE(f->ui().LabelBestScore->toolTip(), QString());
-    QCOMPARE(f->window->bestScoreHint(), tooltip);
+    QCOMPARE(HoverTooltip(f->ui().LabelBestScore), QString());
 }
 
 void TestFormMain::captionCountsPlayTime()
@@ -260,12 +279,26 @@ void TestFormMain::dayOfPlayEndsTheGame()
 
 void TestFormMain::helpReportsAMissingFileAndForgetsIt()
 {
+    const QString file = gemrow::BesideExecutable(QStringLiteral(".html"));
+    QFile::remove(file);
+    const auto removeFile = qScopeGuard([file] { QFile::remove(file); });
+
     f->ui().MenuViewHelp->trigger();
     gemrow::HelpWindow* help = f->window->helpWindow();
     QVERIFY(help);
     QVERIFY(help->isVisible());
-    QVERIFY(help->Browser()->toPlainText().contains(gemrow::BesideExecutable(QStringLiteral(".html"))));
-    QVERIFY(f->window->helpFile().isEmpty());
+    QVERIFY(help->Browser()->toPlainText().contains(file));
+
+    // Each command looks again: a help file put in place meanwhile is shown, and its removal reported.
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("<html><body><h1><a name=\"Content\"></a>Rules</h1></body></html>");
+    out.close();
+    f->ui().MenuViewHelp->trigger();
+    QCOMPARE(help->Browser()->toPlainText().trimmed(), QStringLiteral("Rules"));
+    QFile::remove(file);
+    f->ui().MenuViewHelp->trigger();
+    QVERIFY(help->Browser()->toPlainText().contains(file));
 }
 
 void TestFormMain::helpShowsTheContentAnchor()
