@@ -1,9 +1,10 @@
 // gemrow-assets: writes the game's pictures, sounds and icon into a resources folder, the same bytes
 // every run. Usage: gemrow-assets <resources folder>
-#include "Canvas.h"
-#include "Icon.h"
-#include "Pictures.h"
+#include "BmpWriter.h"
+#include "IcoWriter.h"
 #include "Sounds.h"
+#include "art/Icon.h"
+#include "art/Pictures.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -51,7 +52,7 @@ int main(int argc, char** argv)
     if (!MakeFolder(bitmaps) || !MakeFolder(sounds) || !MakeFolder(icon))
         return 1;
 
-    for (const assets::Picture& picture : assets::DrawPictures()) {
+    for (const art::Picture& picture : art::DrawPictures(1.0)) {
         const auto bmp = assets::EncodeBmp8(picture.canvas);
         if (!bmp) {
             std::fprintf(stderr, "gemrow-assets: %s needs more than 256 colours\n", picture.name.c_str());
@@ -63,7 +64,12 @@ int main(int argc, char** argv)
     for (const assets::Sound& sound : assets::MakeSounds())
         if (!WriteFile(sounds / (sound.name + ".wav"), sound.wav))
             return 1;
-    if (!WriteFile(icon / "gemrow.ico", assets::MakeIcon()))
+    const auto ico = assets::EncodeIco4(art::DrawIcon(32), art::IconColours());
+    if (!ico) {
+        std::fprintf(stderr, "gemrow-assets: the 32-pixel icon holds colours outside its palette\n");
+        return 1;
+    }
+    if (!WriteFile(icon / "gemrow.ico", *ico))
         return 1;
     return 0;
 }
