@@ -15,34 +15,60 @@ constexpr int kDesign = 32;
 enum Tone { Black, White, Grey, Face, Red, DarkRed, LightRed, Green, DarkGreen, LightGreen, Blue, DarkBlue, LightBlue };
 
 struct Ball {
-    double cx, cy; // on the 32-pixel design
+    double dx, dy; // centre, from the middle of the 32-pixel design
     Tone base, dark, light;
 };
 
 constexpr Ball kBalls[] = {
-    {16.0, 10.0, Red, DarkRed, LightRed},
-    {9.0, 22.0, Blue, DarkBlue, LightBlue},
-    {23.0, 22.0, Green, DarkGreen, LightGreen},
+    {0.0, -6.0, Red, DarkRed, LightRed},
+    {-7.0, 6.0, Blue, DarkBlue, LightBlue},
+    {7.0, 6.0, Green, DarkGreen, LightGreen},
 };
 
 // The regions of one ball in device pixels.
 struct BallShape {
     double cx, cy;
     double radiusSq, innerSq; // the rim lies between the two
-    double glintX, glintY, glintSq, patchSq;
+    double glintX, glintY, glintSq;
+    double patchX, patchY, patchSq;
     double shadeX, shadeY, shadeSq; // outside this circle lies the crescent
     Tone base, dark, light;
 };
 
-BallShape Shape(const Ball& ball, double scale)
+// Whole-pixel radius and centres, so each ball is symmetric and the pair below mirror each other; a
+// radius half-way between two rounds down, which keeps the balls apart at 24 pixels. Below 32 pixels
+// the glint is one pixel, on a pixel's centre, where a circle the design's size would catch none; the
+// pale patch keeps the design's place, so it stays on the lit side of the glint.
+BallShape Shape(const Ball& ball, int size)
 {
-    const double r = 6.0 * scale;
+    const double scale = size / double(kDesign);
+    const double r = std::ceil(6.0 * scale - 0.5);
     const double rim = std::max(1.0, double(std::lround(scale)));
-    const double glint = 1.0 * scale, patch = 2.3 * scale, shade = r - 0.6 * scale;
-    return {ball.cx * scale,     ball.cy * scale,        r * r,          (r - rim) * (r - rim),
-            ball.cx * scale - 2.0 * scale, ball.cy * scale - 2.0 * scale, glint * glint, patch * patch,
-            ball.cx * scale - 1.5 * scale, ball.cy * scale - 1.5 * scale, shade * shade,
-            ball.base,           ball.dark,              ball.light};
+    const double cx = size / 2 + std::lround(ball.dx * scale), cy = size / 2 + std::lround(ball.dy * scale);
+
+    const double patchOffset = 2.0 * scale;
+    double glintOffset = patchOffset, glint = 1.0 * scale;
+    if (size < kDesign) {
+        glintOffset = std::floor(2.0 * scale - 0.5) + 0.5;
+        glint = std::max(glint, 0.5);
+    }
+    const double patch = 2.3 * scale, shade = r - 0.6 * scale;
+    return {cx,
+            cy,
+            r * r,
+            (r - rim) * (r - rim),
+            cx - glintOffset,
+            cy - glintOffset,
+            glint * glint,
+            cx - patchOffset,
+            cy - patchOffset,
+            patch * patch,
+            cx - 1.5 * scale,
+            cy - 1.5 * scale,
+            shade * shade,
+            ball.base,
+            ball.dark,
+            ball.light};
 }
 
 // The tone at a point, or nothing outside the ball.
@@ -55,10 +81,10 @@ std::optional<Tone> ToneAt(const BallShape& b, double px, double py)
     if (dd >= b.innerSq)
         return Black;
     const double gx = px - b.glintX, gy = py - b.glintY;
-    const double glint = gx * gx + gy * gy;
-    if (glint < b.glintSq)
+    if (gx * gx + gy * gy < b.glintSq)
         return White;
-    if (glint < b.patchSq)
+    const double lx = px - b.patchX, ly = py - b.patchY;
+    if (lx * lx + ly * ly < b.patchSq)
         return b.light;
     const double sx = px - b.shadeX, sy = py - b.shadeY;
     if (sx * sx + sy * sy >= b.shadeSq)
@@ -103,7 +129,7 @@ RgbaImage DrawIcon(int size)
     // average a grid of samples so the round edges do not show steps.
     const int samples = size > kDesign ? 4 : 1;
     for (const Ball& ball : kBalls) {
-        const BallShape shape = Shape(ball, scale);
+        const BallShape shape = Shape(ball, size);
         const double reach = 6.0 * scale + 1.0;
         const int x0 = std::max(0, static_cast<int>(shape.cx - reach));
         const int x1 = std::min(size - 1, static_cast<int>(shape.cx + reach));

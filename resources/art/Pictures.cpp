@@ -60,25 +60,30 @@ void DrawPathMark(Canvas& c)
     c.fillRect(across, along, thick, length, kGrey);
 }
 
+// A disc centred on the canvas, its radius nudged so its outermost points fall on pixel edges: a disc
+// whose top row is only half covered looks soft.
+Disc Centred(const Canvas& c, double radius, double outline, Rgb colour, bool shaded)
+{
+    const double centre = c.width() / 2.0;
+    return {centre, centre, std::max(1.0, std::round(centre + radius) - centre), outline, colour, shaded};
+}
+
 void DrawBall(Canvas& c, Rgb colour)
 {
     const double scale = c.width() / double(kTile);
-    const double centre = c.width() / 2.0;
-    DrawDisc(c, {centre, centre, 13 * scale, double(Whole(1, scale)), colour, true});
+    DrawDisc(c, Centred(c, 13 * scale, Whole(1, scale), colour, true));
 }
 
 void DrawDest(Canvas& c, Rgb colour)
 {
     const double scale = c.width() / double(kTile);
-    const double centre = c.width() / 2.0;
-    DrawDisc(c, {centre, centre, 3 * scale, double(Whole(1, scale)), colour, false});
+    DrawDisc(c, Centred(c, 3 * scale, Whole(1, scale), colour, false));
 }
 
 Canvas NextBall(int size, Rgb colour)
 {
     Canvas c(size, size, kFace);
-    const double centre = size / 2.0;
-    DrawDisc(c, {centre, centre, 8 * (size / double(kPreview)), 0.0, colour, true});
+    DrawDisc(c, Centred(c, 8 * (size / double(kPreview)), 0.0, colour, true));
     return c;
 }
 
