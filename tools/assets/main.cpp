@@ -1,7 +1,8 @@
-// gemrow-assets: writes the game's pictures, sounds and icon into a resources folder, the same bytes
+// gemrow-assets: writes the game's pictures, sounds and icons into a resources folder, the same bytes
 // every run. Usage: gemrow-assets <resources folder>
 #include "BmpWriter.h"
 #include "IcoWriter.h"
+#include "PngWriter.h"
 #include "Sounds.h"
 #include "art/Icon.h"
 #include "art/Pictures.h"
@@ -9,11 +10,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The sizes desktops look for in the icon theme, and the name they look under.
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+constexpr const char* kAppId = "org.example.Gemrow";
 
 bool WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes)
 {
@@ -71,5 +77,11 @@ int main(int argc, char** argv)
     }
     if (!WriteFile(icon / "gemrow.ico", *ico))
         return 1;
+    for (int size : kIconSizes) {
+        const std::string side = std::to_string(size);
+        const fs::path folder = root / "icons" / "hicolor" / (side + "x" + side) / "apps";
+        if (!MakeFolder(folder) || !WriteFile(folder / (std::string(kAppId) + ".png"), assets::EncodePng(art::DrawIcon(size))))
+            return 1;
+    }
     return 0;
 }
