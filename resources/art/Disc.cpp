@@ -28,13 +28,17 @@ Light MakeLight()
     return {lx, ly, lz, lx / halfLen, ly / halfLen, (lz + 1.0) / halfLen};
 }
 
-// Brightness step of a point on a sphere lit from the upper left: 0 where the surface faces the viewer
-// (so a ball's centre keeps its pure colour), negative into the shadow, positive into the highlight.
-// (u, v) is the point in units of the radius.
+// Brightness step of a point on a sphere lit from the upper left: 0 where the surface faces the viewer,
+// negative into the shadow, positive into the highlight. (u, v) is the point in units of the radius.
 int ShadeLevel(double u, double v)
 {
+    // The highlight's faint rim reaches the very middle of the ball, which the 1x pictures never sample
+    // (their nearest pixel centre is 0.059 radii away): the middle keeps the ball's pure colour at any size.
+    constexpr double pureMiddle = 0.05;
     static const Light light = MakeLight();
     double rr = u * u + v * v;
+    if (rr < pureMiddle * pureMiddle)
+        return 0;
     if (rr > 1.0) {
         const double scale = 1.0 / std::sqrt(rr);
         u *= scale;
