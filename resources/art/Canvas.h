@@ -6,8 +6,9 @@
 
 namespace art {
 
+// Trivial, so whole canvases copy as plain memory; Rgb{} is black.
 struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
+    std::uint8_t r, g, b;
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 

@@ -15,6 +15,9 @@ constexpr Rgb kBlack{0, 0, 0};
 constexpr int kDarkest = -6;
 constexpr int kLightest = 8;
 
+constexpr int kSub = 8; // samples per pixel side
+constexpr int kAll = kSub * kSub;
+
 struct Light {
     double lx, ly, lz; // towards the light
     double hx, hy, hz; // half-way between the light and the viewer, for the highlight
@@ -80,10 +83,8 @@ double FarSquared(double lo, double centre)
 
 } // namespace
 
-void DrawDisc(Canvas& c, const Disc& d)
+DiscCover::DiscCover(int width, int height, const DiscShape& d) : m_shaded(d.shaded), m_outlined(d.outline > 0.0)
 {
-    constexpr int sub = 8; // sub-samples per pixel side
-    constexpr int all = sub * sub;
     // Far above rounding error, far below the gap between two sample points: only pixels this clearly
     // inside or outside skip the sampling, so they come out as the samples would have made them.
     constexpr double margin = 1e-6;
@@ -92,28 +93,25 @@ void DrawDisc(Canvas& c, const Disc& d)
     const double innerSq = inner * inner;
     const double outerSq = d.radius * d.radius;
 
-    std::array<double, sub> offset{};
-    for (int s = 0; s < sub; ++s)
-        offset[s] = (s + 0.5) / sub;
+    std::array<double, kSub> offset{};
+    for (int s = 0; s < kSub; ++s)
+        offset[s] = (s + 0.5) / kSub;
 
-    std::array<Rgb, kLightest - kDarkest + 1> shades{};
-    for (int level = kDarkest; level <= kLightest; ++level)
-        shades[level - kDarkest] = Shade(d.colour, level);
-    const auto body = [&](int x, int y) {
+    const auto level = [&](int x, int y) {
         if (!d.shaded)
-            return d.colour;
+            return std::int8_t{0};
         const double u = (x + 0.5 - d.cx) / inner;
         const double v = (y + 0.5 - d.cy) / inner;
-        return shades[ShadeLevel(u, v) - kDarkest];
+        return static_cast<std::int8_t>(ShadeLevel(u, v));
     };
 
     const int x0 = std::max(0, static_cast<int>(std::floor(d.cx - d.radius)) - 1);
-    const int x1 = std::min(c.width() - 1, static_cast<int>(std::ceil(d.cx + d.radius)) + 1);
+    const int x1 = std::min(width - 1, static_cast<int>(std::ceil(d.cx + d.radius)) + 1);
     const int y0 = std::max(0, static_cast<int>(std::floor(d.cy - d.radius)) - 1);
-    const int y1 = std::min(c.height() - 1, static_cast<int>(std::ceil(d.cy + d.radius)) + 1);
+    const int y1 = std::min(height - 1, static_cast<int>(std::ceil(d.cy + d.radius)) + 1);
     for (int y = y0; y <= y1; ++y) {
-        std::array<double, sub> pySq{};
-        for (int s = 0; s < sub; ++s) {
+        std::array<double, kSub> pySq{};
+        for (int s = 0; s < kSub; ++s) {
             const double py = y + offset[s] - d.cy;
             pySq[s] = py * py;
         }
@@ -122,12 +120,12 @@ void DrawDisc(Canvas& c, const Disc& d)
             if (NearSquared(x, d.cx) + nearY > outerSq + margin)
                 continue;
             if (FarSquared(x, d.cx) + farY < innerSq - margin) {
-                c.set(x, y, body(x, y));
+                m_covered.push_back({x, y, kAll, 0, level(x, y)});
                 continue;
             }
             int in = 0, ring = 0;
-            for (int sy = 0; sy < sub; ++sy) {
-                for (int sx = 0; sx < sub; ++sx) {
+            for (int sy = 0; sy < kSub; ++sy) {
+                for (int sx = 0; sx < kSub; ++sx) {
                     const double px = x + offset[sx] - d.cx;
                     const double rr = px * px + pySq[sy];
                     if (rr < innerSq)
@@ -136,25 +134,35 @@ void DrawDisc(Canvas& c, const Disc& d)
                         ++ring;
                 }
             }
-            if (in + ring == 0)
-                continue;
-            const Rgb inside = body(x, y);
-            if (in == all) {
-                c.set(x, y, inside);
-                continue;
-            }
-            const Rgb back = c.at(x, y);
-            if (d.outline <= 0.0) {
-                c.set(x, y, Mix(back, inside, std::round(in * 8.0 / all) / 8.0));
-                continue;
-            }
-            const double shareIn = std::round(in * 4.0 / all) / 4.0;
-            const double shareOut = std::min(1.0 - shareIn, std::round((all - in - ring) * 8.0 / all) / 8.0);
-            const auto channel = [&](std::uint8_t b, std::uint8_t f) {
-                return static_cast<std::uint8_t>(std::lround(b * shareOut + f * shareIn)); // the rest is black
-            };
-            c.set(x, y, {channel(back.r, inside.r), channel(back.g, inside.g), channel(back.b, inside.b)});
+            if (in + ring > 0)
+                m_covered.push_back({x, y, static_cast<std::uint8_t>(in), static_cast<std::uint8_t>(ring), level(x, y)});
         }
+    }
+}
+
+void DiscCover::paint(Canvas& c, Rgb colour) const
+{
+    std::array<Rgb, kLightest - kDarkest + 1> shades{};
+    for (int level = kDarkest; level <= kLightest; ++level)
+        shades[level - kDarkest] = m_shaded ? Shade(colour, level) : colour;
+
+    for (const Covered& p : m_covered) {
+        const Rgb inside = shades[p.level - kDarkest];
+        if (p.in == kAll) {
+            c.set(p.x, p.y, inside);
+            continue;
+        }
+        const Rgb back = c.at(p.x, p.y);
+        if (!m_outlined) {
+            c.set(p.x, p.y, Mix(back, inside, std::round(p.in * 8.0 / kAll) / 8.0));
+            continue;
+        }
+        const double shareIn = std::round(p.in * 4.0 / kAll) / 4.0;
+        const double shareOut = std::min(1.0 - shareIn, std::round((kAll - p.in - p.ring) * 8.0 / kAll) / 8.0);
+        const auto channel = [&](std::uint8_t b, std::uint8_t f) {
+            return static_cast<std::uint8_t>(std::lround(b * shareOut + f * shareIn)); // the rest is black
+        };
+        c.set(p.x, p.y, {channel(back.r, inside.r), channel(back.g, inside.g), channel(back.b, inside.b)});
     }
 }
 

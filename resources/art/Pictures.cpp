@@ -33,13 +33,17 @@ Canvas Tile(int size)
 {
     const int bevel = Whole(2, size / double(kTile));
     Canvas c(size, size, kFace);
+    const auto edge = [&](int x, int y) {
+        const int fromLight = std::min(x, y);                       // distance to the top or left edge
+        const int fromDark = std::min(size - 1 - x, size - 1 - y); // distance to the bottom or right edge
+        c.set(x, y, fromLight < fromDark ? kWhite : kGrey);
+    };
     for (int y = 0; y < size; ++y) {
+        const bool across = y < bevel || y >= size - bevel; // a row wholly in the bevel
         for (int x = 0; x < size; ++x) {
-            const int fromLight = std::min(x, y);                       // distance to the top or left edge
-            const int fromDark = std::min(size - 1 - x, size - 1 - y); // distance to the bottom or right edge
-            if (fromLight >= bevel && fromDark >= bevel)
-                continue;
-            c.set(x, y, fromLight < fromDark ? kWhite : kGrey);
+            if (!across && x == bevel)
+                x = size - bevel; // skip the face
+            edge(x, y);
         }
     }
     return c;
@@ -60,30 +64,35 @@ void DrawPathMark(Canvas& c)
     c.fillRect(across, along, thick, length, kGrey);
 }
 
-// A disc centred on the canvas, its radius nudged so its outermost points fall on pixel edges: a disc
-// whose top row is only half covered looks soft.
-Disc Centred(const Canvas& c, double radius, double outline, Rgb colour, bool shaded)
+// A disc centred on a square canvas, its radius nudged so its outermost points fall on pixel edges: a
+// disc whose top row is only half covered looks soft.
+DiscCover CentredDisc(int size, double radius, double outline, bool shaded)
 {
-    const double centre = c.width() / 2.0;
-    return {centre, centre, std::max(1.0, std::round(centre + radius) - centre), outline, colour, shaded};
+    const double centre = size / 2.0;
+    const double onEdge = std::max(1.0, std::round(centre + radius) - centre);
+    return DiscCover(size, size, {centre, centre, onEdge, outline, shaded});
 }
 
-void DrawBall(Canvas& c, Rgb colour)
+DiscCover BallCover(int size)
 {
-    const double scale = c.width() / double(kTile);
-    DrawDisc(c, Centred(c, 13 * scale, Whole(1, scale), colour, true));
+    const double scale = size / double(kTile);
+    return CentredDisc(size, 13 * scale, Whole(1, scale), true);
 }
 
-void DrawDest(Canvas& c, Rgb colour)
+DiscCover DestCover(int size)
 {
-    const double scale = c.width() / double(kTile);
-    DrawDisc(c, Centred(c, 3 * scale, Whole(1, scale), colour, false));
+    const double scale = size / double(kTile);
+    return CentredDisc(size, 3 * scale, Whole(1, scale), false);
 }
 
-Canvas NextBall(int size, Rgb colour)
+DiscCover NextBallCover(int size)
 {
-    Canvas c(size, size, kFace);
-    DrawDisc(c, Centred(c, 8 * (size / double(kPreview)), 0.0, colour, true));
+    return CentredDisc(size, 8 * (size / double(kPreview)), 0.0, true);
+}
+
+Canvas Painted(Canvas c, const DiscCover& disc, Rgb colour)
+{
+    disc.paint(c, colour);
     return c;
 }
 
@@ -139,29 +148,30 @@ int PreviewSize(double ratio)
 Canvas DrawPicture(PictureKind kind, int colour, double ratio)
 {
     const Rgb rgb = BallColours()[std::clamp(colour, 0, kBallColourCount - 1)].rgb;
-    if (kind == PictureKind::Next)
-        return Canvas(PreviewSize(ratio), PreviewSize(ratio), kFace);
-    if (kind == PictureKind::NextBall)
-        return NextBall(PreviewSize(ratio), rgb);
-    Canvas c = Tile(TileSize(ratio));
+    const int tile = TileSize(ratio), preview = PreviewSize(ratio);
     switch (kind) {
-    case PictureKind::Path:
+    case PictureKind::Cell:
+        return Tile(tile);
+    case PictureKind::Path: {
+        Canvas c = Tile(tile);
         DrawPathMark(c);
-        break;
-    case PictureKind::Ball:
-        DrawBall(c, rgb);
-        break;
-    case PictureKind::Dest:
-        DrawDest(c, rgb);
-        break;
-    case PictureKind::Curr:
-        DrawBall(c, rgb);
-        DrawSelectionFrame(c);
-        break;
-    default:
-        break;
+        return c;
     }
-    return c;
+    case PictureKind::Next:
+        return Canvas(preview, preview, kFace);
+    case PictureKind::Ball:
+        return Painted(Tile(tile), BallCover(tile), rgb);
+    case PictureKind::Dest:
+        return Painted(Tile(tile), DestCover(tile), rgb);
+    case PictureKind::NextBall:
+        return Painted(Canvas(preview, preview, kFace), NextBallCover(preview), rgb);
+    case PictureKind::Curr: {
+        Canvas c = Painted(Tile(tile), BallCover(tile), rgb);
+        DrawSelectionFrame(c);
+        return c;
+    }
+    }
+    return Tile(tile); // a kind cast from an out-of-range number
 }
 
 std::optional<Canvas> DrawPicture(std::string_view name, double ratio)
@@ -185,24 +195,25 @@ std::optional<Canvas> DrawPicture(std::string_view name, double ratio)
 
 std::vector<Picture> DrawPictures(double ratio)
 {
-    // The tile under most pictures and the ball under its selected twin are drawn once.
-    const Canvas tile = Tile(TileSize(ratio));
+    // The seven colours share the tile and the discs' coverage and shading; only painting is per colour.
+    const int size = TileSize(ratio), preview = PreviewSize(ratio);
+    const Canvas tile = Tile(size), square(preview, preview, kFace);
+    const DiscCover ball = BallCover(size), dest = DestCover(size), nextBall = NextBallCover(preview);
+
     std::vector<Picture> pictures;
     pictures.reserve(3 + 4 * kBallColourCount);
     pictures.push_back({"Cell", tile});
     pictures.push_back({"Path", tile});
     DrawPathMark(pictures.back().canvas);
-    pictures.push_back({"Next", DrawPicture(PictureKind::Next, 0, ratio)});
+    pictures.push_back({"Next", square});
     for (const BallColour& colour : BallColours()) {
         const std::string name = colour.name;
-        pictures.push_back({"Ball" + name, tile});
-        DrawBall(pictures.back().canvas, colour.rgb);
-        const Canvas ball = pictures.back().canvas;
-        pictures.push_back({"Dest" + name, tile});
-        DrawDest(pictures.back().canvas, colour.rgb);
-        pictures.push_back({"Next" + name, NextBall(PreviewSize(ratio), colour.rgb)});
-        pictures.push_back({"Curr" + name, ball});
-        DrawSelectionFrame(pictures.back().canvas);
+        pictures.push_back({"Ball" + name, Painted(tile, ball, colour.rgb)});
+        Canvas selected = pictures.back().canvas;
+        DrawSelectionFrame(selected);
+        pictures.push_back({"Dest" + name, Painted(tile, dest, colour.rgb)});
+        pictures.push_back({"Next" + name, Painted(square, nextBall, colour.rgb)});
+        pictures.push_back({"Curr" + name, std::move(selected)});
     }
     return pictures;
 }
