@@ -27,7 +27,7 @@ double SupportedRatio(double ratio);
 int TileSize(double ratio);
 int PreviewSize(double ratio);
 
-// colour indexes BallColours() (0 to 6); Cell, Path and Next ignore it.
+// colour indexes BallColours() (0 to 6, others clamped); Cell, Path and Next ignore it.
 Canvas DrawPicture(PictureKind kind, int colour, double ratio);
 // By resource name, e.g. "BallBlue"; nothing for a name that is not one of the 31.
 std::optional<Canvas> DrawPicture(std::string_view name, double ratio);
