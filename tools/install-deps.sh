@@ -13,7 +13,7 @@ player=(
 # Tests, fuzzing, benchmarks and the whole-program checks under Xvfb.
 developer=(
   "${player[@]}"
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   clang libclang-rt-14-dev
   xvfb xauth
 )

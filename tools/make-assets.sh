@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Rebuilds the asset generator and rewrites the pictures, sounds and icon under resources/.
+# Rebuilds the asset generator and rewrites the pictures, sounds and icons under resources/.
 # Usage: tools/make-assets.sh [build folder, default "build"]. Commit the files it changes.
 set -euo pipefail
 
@@ -17,5 +17,6 @@ cmake --build "$build" -j2 --target gemrow-assets
 
 # Start from empty folders so an asset the generator no longer makes does not linger.
 rm -f "$root"/resources/bitmaps/*.bmp "$root"/resources/sounds/*.wav "$root"/resources/icon/gemrow.ico
+rm -f "$root"/resources/icons/hicolor/*/apps/org.example.Gemrow.png
 "$build/gemrow-assets" "$root/resources"
 echo "Assets written to $root/resources"

@@ -1,5 +1,5 @@
 // Every asset is embedded and found whatever the letter case of its name; the generator, run afresh,
-// reproduces the committed files byte for byte.
+// reproduces the committed files, the icon theme's PNGs among them, byte for byte.
 #include "AssetNames.h"
 #include "ResourceNames.h"
 
@@ -47,8 +47,8 @@ TEST(Embedding, UnknownNamesFindNothing)
 QStringList AssetFiles(const QString& root)
 {
     QStringList files;
-    for (const char* folder : {"bitmaps", "sounds", "icon"}) {
-        QDirIterator it(root + "/" + folder, QDir::Files);
+    for (const char* folder : {"bitmaps", "sounds", "icon", "icons"}) {
+        QDirIterator it(root + "/" + folder, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             files << QDir(root).relativeFilePath(it.next());
     }
@@ -68,7 +68,7 @@ TEST(Regeneration, GeneratorReproducesTheCommittedFiles)
 
     const QString committed = QStringLiteral(GEMROW_RESOURCE_DIR);
     const QStringList files = AssetFiles(out.path());
-    EXPECT_EQ(files.size(), 31 + 6 + 1);
+    EXPECT_EQ(files.size(), 31 + 6 + 1 + 7); // pictures, sounds, the icon file, the icon theme's sizes
     EXPECT_EQ(files, AssetFiles(committed)) << "run tools/make-assets.sh and commit the result";
     for (const QString& file : files) {
         EXPECT_TRUE(ReadAll(out.filePath(file)) == ReadAll(committed + "/" + file))

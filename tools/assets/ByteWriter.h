@@ -1,4 +1,4 @@
-// Little-endian byte output for the asset file formats, written field by field.
+// Byte output for the asset file formats, written field by field: little-endian, and big-endian for PNG.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,14 @@ public:
         u16(static_cast<std::uint16_t>(v & 0xFFFF));
         u16(static_cast<std::uint16_t>(v >> 16));
     }
+    // PNG's fields are big-endian.
+    void u32be(std::uint32_t v)
+    {
+        u8(static_cast<std::uint8_t>(v >> 24));
+        u8(static_cast<std::uint8_t>(v >> 16 & 0xFF));
+        u8(static_cast<std::uint8_t>(v >> 8 & 0xFF));
+        u8(static_cast<std::uint8_t>(v & 0xFF));
+    }
     void s16(std::int16_t v) { u16(static_cast<std::uint16_t>(v)); }
     void s32(std::int32_t v) { u32(static_cast<std::uint32_t>(v)); }
     // Four-character codes and signatures, without a terminating zero.
@@ -28,6 +36,8 @@ public:
         for (char c : text)
             u8(static_cast<std::uint8_t>(c));
     }
+
+    void append(const std::vector<std::uint8_t>& bytes) { m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end()); }
 
     std::size_t size() const { return m_bytes.size(); }
     const std::vector<std::uint8_t>& bytes() const { return m_bytes; }

@@ -1,18 +1,25 @@
-// gemrow-assets: writes the game's pictures, sounds and icon into a resources folder, the same bytes
+// gemrow-assets: writes the game's pictures, sounds and icons into a resources folder, the same bytes
 // every run. Usage: gemrow-assets <resources folder>
-#include "Canvas.h"
-#include "Icon.h"
-#include "Pictures.h"
+#include "BmpWriter.h"
+#include "IcoWriter.h"
+#include "PngWriter.h"
 #include "Sounds.h"
+#include "art/Icon.h"
+#include "art/Pictures.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The sizes desktops look for in the icon theme, and the name they look under.
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+constexpr const char* kAppId = "org.example.Gemrow";
 
 bool WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes)
 {
@@ -51,7 +58,7 @@ int main(int argc, char** argv)
     if (!MakeFolder(bitmaps) || !MakeFolder(sounds) || !MakeFolder(icon))
         return 1;
 
-    for (const assets::Picture& picture : assets::DrawPictures()) {
+    for (const art::Picture& picture : art::DrawPictures(1.0)) {
         const auto bmp = assets::EncodeBmp8(picture.canvas);
         if (!bmp) {
             std::fprintf(stderr, "gemrow-assets: %s needs more than 256 colours\n", picture.name.c_str());
@@ -63,7 +70,18 @@ int main(int argc, char** argv)
     for (const assets::Sound& sound : assets::MakeSounds())
         if (!WriteFile(sounds / (sound.name + ".wav"), sound.wav))
             return 1;
-    if (!WriteFile(icon / "gemrow.ico", assets::MakeIcon()))
+    const auto ico = assets::EncodeIco4(art::DrawIcon(32), art::IconColours());
+    if (!ico) {
+        std::fprintf(stderr, "gemrow-assets: the 32-pixel icon holds colours outside its palette\n");
         return 1;
+    }
+    if (!WriteFile(icon / "gemrow.ico", *ico))
+        return 1;
+    for (int size : kIconSizes) {
+        const std::string side = std::to_string(size);
+        const fs::path folder = root / "icons" / "hicolor" / (side + "x" + side) / "apps";
+        if (!MakeFolder(folder) || !WriteFile(folder / (std::string(kAppId) + ".png"), assets::EncodePng(art::DrawIcon(size))))
+            return 1;
+    }
     return 0;
 }

@@ -1,42 +1,20 @@
-// Pixel storage and the 8-bit bitmap writer.
-#include "Canvas.h"
+// The 8-bit bitmap writer.
+#include "BmpWriter.h"
 
 #include "ByteWriter.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace assets {
 
-Rgb Mix(Rgb a, Rgb b, double t)
-{
-    const auto channel = [t](std::uint8_t x, std::uint8_t y) {
-        const double v = x + (y - x) * t;
-        return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
-    };
-    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b)};
-}
-
-Canvas::Canvas(int width, int height, Rgb fill)
-    : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * height, fill)
-{
-}
-
-void Canvas::fillRect(int x, int y, int w, int h, Rgb c)
-{
-    for (int row = y; row < y + h; ++row)
-        for (int col = x; col < x + w; ++col)
-            set(col, row, c);
-}
-
-std::optional<std::vector<std::uint8_t>> EncodeBmp8(const Canvas& canvas)
+std::optional<std::vector<std::uint8_t>> EncodeBmp8(const art::Canvas& canvas)
 {
     constexpr int kPaletteSize = 256;
-    std::vector<Rgb> palette;
+    std::vector<art::Rgb> palette;
     std::vector<std::uint8_t> indices(static_cast<std::size_t>(canvas.width()) * canvas.height());
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
-            const Rgb c = canvas.at(x, y);
+            const art::Rgb c = canvas.at(x, y);
             auto found = std::find(palette.begin(), palette.end(), c);
             if (found == palette.end()) {
                 if (palette.size() == kPaletteSize)
@@ -74,7 +52,7 @@ std::optional<std::vector<std::uint8_t>> EncodeBmp8(const Canvas& canvas)
     out.u32(0);
     // RGBQUAD palette, unused entries black
     for (int i = 0; i < kPaletteSize; ++i) {
-        const Rgb c = i < static_cast<int>(palette.size()) ? palette[i] : Rgb{};
+        const art::Rgb c = i < static_cast<int>(palette.size()) ? palette[i] : art::Rgb{};
         out.u8(c.b);
         out.u8(c.g);
         out.u8(c.r);

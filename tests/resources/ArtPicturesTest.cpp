@@ -1,0 +1,304 @@
+// The drawing library's board pictures: at ratio 1 the committed bitmaps, at larger ratios the same design
+// drawn afresh with whole-pixel widths, the design's colours and no smoothing.
+#include "AssetNames.h"
+#include "ResourceNames.h"
+#include "art/Pictures.h"
+
+#include <QImage>
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+using namespace assettest;
+
+namespace {
+
+constexpr QRgb kFace = 0xFFC0C0FF;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kGrey = 0xFF808080;
+constexpr QRgb kBlack = 0xFF000000;
+
+QRgb Pixel(const art::Canvas& c, int x, int y)
+{
+    const art::Rgb p = c.at(x, y);
+    return qRgb(p.r, p.g, p.b);
+}
+
+std::string Hex(QRgb c)
+{
+    return QString::asprintf("#%06X", c & 0xFFFFFF).toStdString();
+}
+
+art::Canvas Draw(const QString& name, double ratio)
+{
+    const auto canvas = art::DrawPicture(name.toStdString(), ratio);
+    return canvas ? *canvas : art::Canvas(1, 1, {});
+}
+
+// A line of pixels from (x, y) in steps of (dx, dy), cut into runs of one colour.
+struct Run {
+    QRgb colour;
+    int length;
+};
+std::vector<Run> Runs(const art::Canvas& c, int x, int y, int dx, int dy, int count)
+{
+    std::vector<Run> runs;
+    for (int i = 0; i < count; ++i, x += dx, y += dy) {
+        const QRgb p = Pixel(c, x, y);
+        if (runs.empty() || runs.back().colour != p)
+            runs.push_back({p, 0});
+        ++runs.back().length;
+    }
+    return runs;
+}
+
+// The round shape in a picture, on the design's 40-pixel tile or 20-pixel preview square.
+struct Round {
+    double radius;
+    bool outlined;
+};
+std::optional<Round> RoundShape(const QString& name)
+{
+    if (name == "Next")
+        return std::nullopt;
+    if (name.startsWith("Ball") || name.startsWith("Curr"))
+        return Round{13, true};
+    if (name.startsWith("Dest"))
+        return Round{3, true};
+    if (name.startsWith("Next"))
+        return Round{8, false};
+    return std::nullopt;
+}
+
+TEST(ArtPictures, AtRatioOneEveryPictureIsTheCommittedBitmap)
+{
+    for (const QString& name : PictureNames()) {
+        SCOPED_TRACE(name.toStdString());
+        const auto drawn = art::DrawPicture(name.toStdString(), 1.0);
+        ASSERT_TRUE(drawn.has_value());
+        const QImage committed = QImage(gemrow::BitmapResource(name)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(QSize(drawn->width(), drawn->height()), committed.size());
+        for (int y = 0; y < committed.height(); ++y)
+            for (int x = 0; x < committed.width(); ++x)
+                ASSERT_EQ(Hex(Pixel(*drawn, x, y)), Hex(committed.pixel(x, y))) << "at (" << x << ", " << y << ")";
+    }
+}
+
+TEST(ArtPictures, NamesThatAreNotPicturesDrawNothing)
+{
+    for (const char* name : {"", "Ball", "BallOrange", "ballblue", "CellX", "NextBlu", "BallBlueBlue", "Curr1"})
+        EXPECT_FALSE(art::DrawPicture(name, 2.0).has_value()) << name;
+}
+
+TEST(ArtPictures, RatiosOutsideOneToFourDrawAsTheNearestEnd)
+{
+    const struct {
+        double ratio;
+        int tile;
+    } cases[] = {{0.0, 40}, {-2.0, 40}, {0.5, 40}, {std::numeric_limits<double>::quiet_NaN(), 40},
+                 {4.5, 160}, {std::numeric_limits<double>::infinity(), 160}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(art::TileSize(c.ratio), c.tile) << c.ratio;
+        EXPECT_EQ(art::PreviewSize(c.ratio), c.tile / 2) << c.ratio;
+        EXPECT_EQ(Draw("CurrRed", c.ratio).width(), c.tile) << c.ratio;
+    }
+}
+
+// The expected geometry at each ratio, in device pixels: the bevel, the plus sign's bars, the lines (ball
+// outline, selection frame) and the discs' diameters. Round shapes' outer edges fall on pixel edges.
+struct Scaled {
+    double ratio;
+    int tile, preview;
+    int bevel, bar, barLength, line;
+    int ball, dest, next;
+};
+
+void PrintTo(const Scaled& s, std::ostream* os)
+{
+    *os << "ratio " << s.ratio;
+}
+
+const Scaled kScaled[] = {
+    {1.25, 50, 25, 3, 3, 13, 1, 32, 8, 21},     {1.5, 60, 30, 3, 3, 15, 2, 40, 10, 24},
+    {1.75, 70, 35, 4, 4, 18, 2, 46, 10, 29},    {2.0, 80, 40, 4, 4, 20, 2, 52, 12, 32},
+    {2.5, 100, 50, 5, 5, 25, 3, 66, 16, 40},    {3.0, 120, 60, 6, 6, 30, 3, 78, 18, 48},
+    {4.0, 160, 80, 8, 8, 40, 4, 104, 24, 64},
+};
+
+class ScaledPictures : public ::testing::TestWithParam<Scaled> {};
+
+TEST_P(ScaledPictures, AllAreDrawnAtTheirSizeAndAsWhenDrawnOneByOne)
+{
+    const Scaled& s = GetParam();
+    const std::vector<art::Picture> all = art::DrawPictures(s.ratio);
+    QStringList names;
+    for (const art::Picture& picture : all) {
+        const QString name = QString::fromStdString(picture.name);
+        names << name;
+        const int side = name.startsWith("Next") ? s.preview : s.tile;
+        EXPECT_EQ(picture.canvas.width(), side) << picture.name;
+        EXPECT_EQ(picture.canvas.height(), side) << picture.name;
+        EXPECT_TRUE(picture.canvas.pixels() == Draw(name, s.ratio).pixels()) << picture.name;
+    }
+    EXPECT_EQ(names, PictureNames());
+}
+
+TEST_P(ScaledPictures, BevelAndPlusSignHaveWholePixelWidths)
+{
+    const Scaled& s = GetParam();
+    const int t = s.tile, mid = t / 2;
+    const art::Canvas cell = Draw("Cell", s.ratio), path = Draw("Path", s.ratio);
+    for (const art::Canvas* c : {&cell, &path}) {
+        for (const auto& line : {Runs(*c, 0, mid, 1, 0, t), Runs(*c, mid, 0, 0, 1, t)}) {
+            ASSERT_GE(line.size(), 3u);
+            EXPECT_EQ(Hex(line.front().colour), Hex(kWhite));
+            EXPECT_EQ(line.front().length, s.bevel);
+            EXPECT_EQ(Hex(line.back().colour), Hex(kGrey));
+            EXPECT_EQ(line.back().length, s.bevel);
+        }
+    }
+    // Through the middle: face, a bar along its length, face; near an arm's end: the other bar's thickness.
+    const int inside = t - 2 * s.bevel;
+    const int armEnd = (t - s.barLength) / 2;
+    const auto row = Runs(path, s.bevel, mid, 1, 0, inside), column = Runs(path, mid, s.bevel, 0, 1, inside);
+    const auto rowNearEnd = Runs(path, s.bevel, armEnd, 1, 0, inside);
+    const auto columnNearEnd = Runs(path, armEnd, s.bevel, 0, 1, inside);
+    for (const auto* line : {&row, &column, &rowNearEnd, &columnNearEnd}) {
+        ASSERT_EQ(line->size(), 3u);
+        EXPECT_EQ(Hex((*line)[1].colour), Hex(kGrey));
+        EXPECT_LE(std::abs((*line)[0].length - (*line)[2].length), 1) << "the sign is off centre";
+    }
+    EXPECT_EQ(row[1].length, s.barLength);
+    EXPECT_EQ(column[1].length, s.barLength);
+    EXPECT_EQ(rowNearEnd[1].length, s.bar);
+    EXPECT_EQ(columnNearEnd[1].length, s.bar);
+    // Where each bar starts, from the bevel: they cross at their middles.
+    const int horizontalX = row[0].length, horizontalY = columnNearEnd[0].length;
+    const int verticalX = rowNearEnd[0].length, verticalY = column[0].length;
+    EXPECT_EQ(2 * horizontalX + s.barLength, 2 * verticalX + s.bar);
+    EXPECT_EQ(2 * verticalY + s.barLength, 2 * horizontalY + s.bar);
+}
+
+TEST_P(ScaledPictures, DiscsKeepTheirCentreColourDiameterAndOutline)
+{
+    const Scaled& s = GetParam();
+    const struct {
+        const char* kind;
+        int diameter;
+        bool outlined;
+    } kinds[] = {{"Ball", s.ball, true}, {"Curr", s.ball, true}, {"Dest", s.dest, true}, {"Next", s.next, false}};
+    for (const auto& kind : kinds) {
+        for (const QString& colour : ColourNames()) {
+            const QString name = kind.kind + colour;
+            SCOPED_TRACE(name.toStdString());
+            const art::Canvas one = Draw(name, 1.0), big = Draw(name, s.ratio);
+            const int side = big.width(), mid = side / 2;
+            EXPECT_EQ(Hex(Pixel(big, mid, mid)), Hex(Pixel(one, one.width() / 2, one.width() / 2)));
+            const int inset = kind.kind == std::string("Next") ? 0 : s.bevel + s.line; // past bevel and frame
+            const auto row = Runs(big, inset, mid, 1, 0, side - 2 * inset);
+            ASSERT_GE(row.size(), 3u);
+            EXPECT_EQ(Hex(row.front().colour), Hex(kFace));
+            EXPECT_EQ(Hex(row.back().colour), Hex(kFace));
+            EXPECT_EQ(side - 2 * inset - row.front().length - row.back().length, kind.diameter);
+            if (kind.outlined && kind.diameter > 20) { // a small disc's rim meets its body at a slant
+                EXPECT_EQ(Hex(row[1].colour), Hex(kBlack));
+                EXPECT_EQ(row[1].length, s.line);
+            }
+        }
+    }
+    EXPECT_EQ(Hex(Pixel(Draw("Cell", s.ratio), s.tile / 2, s.tile / 2)), Hex(kFace));
+    EXPECT_EQ(Hex(Pixel(Draw("Next", s.ratio), s.preview / 2, s.preview / 2)), Hex(kFace));
+}
+
+// The frame's top, bottom, left and right lines are nine runs, dash and gap by turns, in pure black on
+// the face: a smoothed or resampled frame would show other colours or uneven runs.
+TEST_P(ScaledPictures, SelectionFrameStaysDashedAndCrisp)
+{
+    const Scaled& s = GetParam();
+    const int t = s.tile, side = t - 2 * s.bevel;
+    for (const QString& colour : ColourNames()) {
+        SCOPED_TRACE(colour.toStdString());
+        const art::Canvas curr = Draw("Curr" + colour, s.ratio);
+        for (int w = 0; w < s.line; ++w) {
+            const int near = s.bevel + w, far = t - 1 - s.bevel - w;
+            for (const auto& line : {Runs(curr, s.bevel, near, 1, 0, side), Runs(curr, s.bevel, far, 1, 0, side),
+                                     Runs(curr, near, s.bevel, 0, 1, side), Runs(curr, far, s.bevel, 0, 1, side)}) {
+                ASSERT_EQ(line.size(), 9u);
+                for (std::size_t i = 0; i < line.size(); ++i) {
+                    EXPECT_EQ(Hex(line[i].colour), Hex(i % 2 == 0 ? kBlack : kFace)) << "run " << i;
+                    EXPECT_NEAR(line[i].length, side / 9.0, 1.0) << "run " << i;
+                }
+            }
+        }
+        // Just inside the frame: the face again, where the dashes end.
+        EXPECT_EQ(Hex(Pixel(curr, s.bevel + s.line, t / 2)), Hex(kFace));
+        EXPECT_EQ(Hex(Pixel(curr, t / 2, s.bevel + s.line)), Hex(kFace));
+    }
+}
+
+// Away from a round shape's edge every pixel has a colour the 1x picture has: bevels, bars, the frame and
+// the flat parts keep hard edges, and the ball's shading keeps its steps. A smooth enlargement would blend.
+TEST_P(ScaledPictures, OnlyRoundEdgesBringColoursThePictureAtOneHasNot)
+{
+    const Scaled& s = GetParam();
+    for (const QString& name : PictureNames()) {
+        SCOPED_TRACE(name.toStdString());
+        const art::Canvas one = Draw(name, 1.0), big = Draw(name, s.ratio);
+        QSet<QRgb> palette;
+        for (const art::Rgb& p : one.pixels())
+            palette.insert(qRgb(p.r, p.g, p.b));
+
+        const double scale = big.width() / double(one.width()), centre = big.width() / 2.0;
+        const std::optional<Round> round = RoundShape(name);
+        const double outer = round ? round->radius * scale : 0.0;
+        const double inner = round && round->outlined ? outer - s.line : outer;
+        int checked = 0;
+        for (int y = 0; y < big.height(); ++y) {
+            for (int x = 0; x < big.width(); ++x) {
+                const double d = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
+                if (round && d > inner - 1.5 && d < outer + 1.5)
+                    continue;
+                ++checked;
+                ASSERT_TRUE(palette.contains(Pixel(big, x, y)))
+                    << Hex(Pixel(big, x, y)) << " at (" << x << ", " << y << ")";
+            }
+        }
+        EXPECT_GT(checked, big.width() * big.height() / 2);
+    }
+}
+
+// A picture enlarged pixel by pixel from the 1x one would have edges in steps of several pixels.
+TEST_P(ScaledPictures, RoundShapesAreDrawnAfreshNotEnlarged)
+{
+    const Scaled& s = GetParam();
+    for (const QString& name : PictureNames()) {
+        const std::optional<Round> round = RoundShape(name);
+        if (!round)
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        const art::Canvas one = Draw(name, 1.0), big = Draw(name, s.ratio);
+        const double scale = big.width() / double(one.width()), centre = big.width() / 2.0;
+        int near = 0, differ = 0;
+        for (int y = 0; y < big.height(); ++y) {
+            for (int x = 0; x < big.width(); ++x) {
+                if (std::hypot(x + 0.5 - centre, y + 0.5 - centre) > round->radius * scale + 2)
+                    continue;
+                ++near;
+                const int fromX = std::min(one.width() - 1, static_cast<int>(x / scale));
+                const int fromY = std::min(one.height() - 1, static_cast<int>(y / scale));
+                differ += Pixel(big, x, y) != Pixel(one, fromX, fromY) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(differ * 10, near) << differ << " of " << near << " pixels differ from the enlarged 1x picture";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, ScaledPictures, ::testing::ValuesIn(kScaled), [](const auto& info) {
+    return QStringLiteral("x%1").arg(std::lround(info.param.ratio * 100)).toStdString(); // x125 for 1.25
+});
+
+} // namespace
