@@ -1,7 +1,9 @@
-// The rules of the game as routines over GameState; they reach the window only through WindowServices.
+// The rules of the game as routines over GameState; they reach the window only through WindowServices, and
+// the system's time, chance and sleep only through SystemServices.
 #pragma once
 
 #include "GameState.h"
+#include "SystemServices.h"
 #include "WindowServices.h"
 
 #include <cstdint>
@@ -27,7 +29,7 @@ using ShiftState = unsigned;
 
 class Engine {
 public:
-    Engine(GameState& state, WindowServices& services) : st(state), ws(services) {}
+    Engine(GameState& state, WindowServices& window, SystemServices& system) : st(state), ws(window), sys(system) {}
 
     // Ball placement and the end of a game.
     void NewGame();
@@ -50,6 +52,12 @@ public:
     void DrawGridNextBallsClick();
     void MenuBackClick();
 
+    // Enables or disables pause, save and end: the commands only a game in play offers. A new game, the end
+    // of a game and a loaded game set them.
+    void SetGameMenus(bool playing);
+    // No undo, and MenuBack disabled with it: the two always change together.
+    void ForgetUndo();
+
     // The cell under the last plain left press.
     std::int32_t DownCol = 0;
     std::int32_t DownRow = 0;
@@ -60,11 +68,11 @@ private:
     void ClearCell(CellPos cell);
     CellPos RandomEmptyCell();
     std::int32_t RandomColor();
-    void SetGameMenus(bool playing);
     void RemoveRun(CellPos start, int dcol, int drow, int length);
 
     GameState& st;
     WindowServices& ws;
+    SystemServices& sys;
 };
 
 } // namespace gemrow

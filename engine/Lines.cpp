@@ -39,12 +39,12 @@ void Engine::RemoveRun(CellPos start, int dcol, int drow, int length)
                               static_cast<std::uint8_t>(start.row + i * drow)});
         --passes;
         ws.RepaintGameField();
-        ws.Sleep(kFrameMilliseconds);
+        sys.Sleep(kFrameMilliseconds);
         if (passes == 0)
             break;
         st.Field = st.WaveField;
         ws.RepaintGameField();
-        ws.Sleep(kFrameMilliseconds);
+        sys.Sleep(kFrameMilliseconds);
     }
     st.Score += length * (length - 4);
     ws.UpdateScoreLabels();

@@ -1,14 +1,15 @@
-// Window services that show nothing and never wait: the engine without a window, for trials, benchmarks,
-// soaks and fuzzing.
+// Services that show nothing and never wait, with a seeded generator and a clock that stands still: the
+// engine without a window, for trials, benchmarks, soaks and fuzzing.
 #pragma once
 
+#include "SystemServices.h"
 #include "WindowServices.h"
 
 #include <random>
 
 namespace gemrow {
 
-class NullServices : public WindowServices {
+class NullServices : public WindowServices, public SystemServices {
 public:
     explicit NullServices(unsigned seed = 1) : generator(seed) {}
 

@@ -117,7 +117,7 @@ bool Engine::FindPathAndMove()
         ws.RepaintGameField();
         if (st.SoundMove)
             ws.PlaySoundCue(SoundCue::Move);
-        ws.Sleep(kFrameMilliseconds);
+        sys.Sleep(kFrameMilliseconds);
     }
     return true;
 }

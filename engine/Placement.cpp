@@ -5,7 +5,7 @@ namespace gemrow {
 
 std::int32_t Engine::RandomColor()
 {
-    return 1 + ws.RandomBelow(kColorCount);
+    return 1 + sys.RandomBelow(kColorCount);
 }
 
 // Column first, then row, again and again until the cell holds exactly 0. Ends as long as BallCount is
@@ -13,8 +13,8 @@ std::int32_t Engine::RandomColor()
 CellPos Engine::RandomEmptyCell()
 {
     for (;;) {
-        const int col = ws.RandomBelow(kBoardSize);
-        const int row = ws.RandomBelow(kBoardSize);
+        const int col = sys.RandomBelow(kBoardSize);
+        const int row = sys.RandomBelow(kBoardSize);
         if (st.Field[col][row] == kEmptyCell)
             return CellPos{static_cast<std::uint8_t>(col), static_cast<std::uint8_t>(row)};
     }
@@ -25,6 +25,12 @@ void Engine::SetGameMenus(bool playing)
     ws.SetMenuEnabled(MenuItem::MenuPause, playing);
     ws.SetMenuEnabled(MenuItem::MenuSave, playing);
     ws.SetMenuEnabled(MenuItem::MenuEnd, playing);
+}
+
+void Engine::ForgetUndo()
+{
+    st.UndoAvailable = false;
+    ws.SetMenuEnabled(MenuItem::MenuBack, false);
 }
 
 void Engine::NewGame()
@@ -41,12 +47,11 @@ void Engine::NewGame()
     GenerateNextBalls();
     st.GameStatus = Status::Playing;
     SetGameMenus(true);
-    st.UndoAvailable = false;
-    ws.SetMenuEnabled(MenuItem::MenuBack, false);
+    ForgetUndo();
     st.Selected = false;
     ws.RepaintNextBalls();
     ws.RepaintGameField();
-    st.StartTime = ws.CurrentTime();
+    st.StartTime = sys.CurrentTime();
     ws.StartGameTimer();
 }
 
@@ -89,8 +94,7 @@ void Engine::DropNextBalls()
 void Engine::EndGame()
 {
     ws.StopGameTimer();
-    st.UndoAvailable = false;
-    ws.SetMenuEnabled(MenuItem::MenuBack, false);
+    ForgetUndo();
     st.GameStatus = Status::Over;
     SetGameMenus(false);
     ws.ShowResultDialog();

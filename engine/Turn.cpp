@@ -80,8 +80,7 @@ void Engine::DrawGridNextBallsClick()
 
 void Engine::MenuBackClick()
 {
-    st.UndoAvailable = false;
-    ws.SetMenuEnabled(MenuItem::MenuBack, false);
+    ForgetUndo();
     st.RestoreUndoSnapshot();
     st.Selected = false;
     ws.RepaintGameField();

@@ -1,4 +1,4 @@
-// Everything the rules ask of the window: repaints, labels, menu states, the clock, cues, the result, sleep, time, dice.
+// Everything the rules ask of the window: repaints, labels, menu states, the game timer, cues and the result.
 #pragma once
 
 namespace gemrow {
@@ -41,13 +41,6 @@ public:
 
     // Modal: returns after the result dialog and the hall of fame dialog that follows it have closed.
     virtual void ShowResultDialog() = 0;
-
-    // Blocks the UI thread; no event handler runs meanwhile.
-    virtual void Sleep(int milliseconds) = 0;
-    // Days (1.0 = 24 hours) on a continuous clock.
-    virtual double CurrentTime() = 0;
-    // Uniform in 0 .. bound - 1, from the run's one generator.
-    virtual int RandomBelow(int bound) = 0;
 };
 
 } // namespace gemrow

@@ -39,7 +39,7 @@ void BM_FloodCorridor(benchmark::State& bench)
 {
     GameState st;
     QuietServices ws(1);
-    Engine engine(st, ws);
+    Engine engine(st, ws, ws);
     const Grid board = ParseBoard(kCorridor);
     st.NextPos.fill(CellPos{kBoardSize, kBoardSize});
     st.AnimateMove = bench.range(0) != 0;
@@ -59,7 +59,7 @@ void BM_ScanFullBoardWithoutLine(benchmark::State& bench)
 {
     GameState st;
     QuietServices ws(1);
-    Engine engine(st, ws);
+    Engine engine(st, ws, ws);
     st.Field = ParseBoard(kFullNoRun);
     st.NextPos = {CellPos{0, 0}, CellPos{6, 4}, CellPos{8, 8}};
     st.NextColors = {1, 1, 4};
@@ -76,7 +76,7 @@ void BM_WholeGames(benchmark::State& bench)
     for (auto _ : bench) {
         GameState st;
         QuietServices ws(seed);
-        Engine engine(st, ws);
+        Engine engine(st, ws, ws);
         RandomPlayer player(st, engine, seed + 7);
         actions += player.PlayGame(10000);
         ++seed;

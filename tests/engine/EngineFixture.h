@@ -88,7 +88,7 @@ protected:
 
     GameState st;
     RecordingServices ws{st};
-    Engine engine{st, ws};
+    Engine engine{st, ws, ws};
 };
 
 // Every announced code on the board stands on a landing cell of the current announcement, with its colour,

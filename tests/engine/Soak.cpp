@@ -141,7 +141,7 @@ TEST(SoakTest, RandomGamesKeepTheBoardSound)
         st.AnimateDelete = game % 4 == 2;
         st.SoundDelete = st.SoundMove = st.SoundSelect = st.SoundStop = true;
         SoakServices ws(st, 1000 + game);
-        Engine engine(st, ws);
+        Engine engine(st, ws, ws);
         RandomPlayer player(st, engine, 5000 + game);
         // Every third game plays for lines, so long runs, crossings and board-filling drops with lines
         // come up too.

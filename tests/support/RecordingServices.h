@@ -1,8 +1,9 @@
-// A window-services double that records every call in order and never sleeps.
+// A double of the window and system services that records every call in order and never sleeps.
 #pragma once
 
 #include "GameState.h"
 #include "NullServices.h"
+#include "SystemServices.h"
 #include "WindowServices.h"
 
 #include <deque>
@@ -17,7 +18,7 @@ namespace gemrow::test {
 // Each call is logged as one line: "RepaintGameField", "RepaintNextBalls", "UpdateScoreLabels",
 // "Enable MenuBack" / "Disable MenuBack", "StartGameTimer", "StopGameTimer", "Sound Move",
 // "ShowResultDialog", "Sleep 100". Time and random draws are not logged; they are counted.
-class RecordingServices : public WindowServices {
+class RecordingServices : public WindowServices, public SystemServices {
 public:
     explicit RecordingServices(const GameState& state) : state(state) {}
 
