@@ -18,7 +18,7 @@ namespace {
 
 THallEntry Entry(const QString& name, std::int32_t points, double time)
 {
-    return {PlayerNameText::FromBytes(ToCp1251(name).toStdString()), points, time};
+    return {ToPlayerName(name), points, time};
 }
 
 std::array<THallEntry, kHallSlots> Table()

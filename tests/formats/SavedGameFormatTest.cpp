@@ -323,7 +323,7 @@ TEST(SavedGameRecord, RandomBytesNeverPassUnchecked)
 }
 
 // The checks refuse nothing that play produces: every position of many random games, instant and animated
-// moves, undo and strip clicks included, is saved and loaded back unchanged.
+// moves, undo and strip clicks included, is saved and restored unchanged.
 TEST(SavedGameRecord, EveryPositionOfPlayLoads)
 {
     int positions = 0;
@@ -333,21 +333,26 @@ TEST(SavedGameRecord, EveryPositionOfPlayLoads)
         st.AnimateMove = game % 2 == 1;
         test::RecordingServices ws(st);
         ws.Seed(300 + game);
-        Engine engine(st, ws);
+        Engine engine(st, ws, ws);
         test::RandomPlayer player(st, engine, 700 + game);
         player.greedyPercent = game % 3 == 0 ? 90 : 0;
         engine.NewGame();
         for (int action = 0; action < 3000 && st.GameStatus == Status::Playing; ++action) {
-            TSavedGame saved;
-            saved.Field = st.Field;
-            saved.Score = st.Score;
-            saved.BallCount = st.BallCount;
-            saved.NextColors = st.NextColors;
-            saved.NextPos = st.NextPos;
-            saved.ElapsedTime = 0.5;
+            const TSavedGame saved = SaveRecord(st, "pw", 0.5);
             const SavedGameRead read = DecodeSavedGame(EncodeSavedGame(saved));
             ASSERT_EQ(read.fault, SavedGameFault::None) << test::FormatBoard(st.Field);
             ASSERT_EQ(read.game, saved);
+
+            GameState loaded;
+            test::RecordingServices loadedServices(loaded);
+            Engine loadedEngine(loaded, loadedServices, loadedServices);
+            RestoreSavedGame(read.game, loaded, loadedEngine, 2.0);
+            ASSERT_EQ(loaded.Field, st.Field);
+            ASSERT_EQ(loaded.NextColors, st.NextColors);
+            ASSERT_EQ(loaded.NextPos, st.NextPos);
+            ASSERT_EQ(loaded.Score, st.Score);
+            ASSERT_EQ(loaded.BallCount, st.BallCount);
+            ASSERT_EQ(loaded.StartTime, 1.5);
             ++positions;
             player.Act();
             ws.ClearLog();

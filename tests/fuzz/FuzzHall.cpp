@@ -38,10 +38,9 @@ void ShowAndPlace(GameState& state)
     for (int i = 1; i < kHallSlots; ++i)
         FUZZ_CHECK(!RanksBelow(state.HallOfFame[i - 1], state.HallOfFame[i]));
     for (const THallEntry& entry : state.HallOfFame) {
-        const std::string_view name = entry.Name.View();
-        const QString shown = FromCp1251(QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
-        if (Cp1251Available())
-            FUZZ_CHECK(shown.size() == static_cast<qsizetype>(name.size())); // one character per byte
+        const QString shown = FromShortString(entry.Name);
+        FUZZ_CHECK(shown.size() == static_cast<qsizetype>(entry.Name.View().size())); // one character per byte
+        FUZZ_CHECK(ToCp1251(shown).toStdString() == entry.Name.View());             // and back unchanged
         const std::string time = FormatPlayTime(entry.GameTime);
         FUZZ_CHECK(!time.empty() && time.size() < 32);
     }

@@ -2,6 +2,7 @@
 // Load command does and played on by the bytes after the record, with the board checked after every click.
 #include "Engine.h"
 #include "FuzzSupport.h"
+#include "PlayClock.h"
 #include "SavedGameFile.h"
 
 #include <cmath>
@@ -112,22 +113,18 @@ void CheckRecord(QByteArrayView bytes, const SavedGameRead& read)
     FUZZ_CHECK(reread.game.Field == game.Field && reread.game.ElapsedTime == game.ElapsedTime);
 }
 
-// The Load command's restore, then play as the bytes after the record say: a cell click, a click on the
-// preview strip, or the Back command.
+// The Load command's own restore and resume, then play as the bytes after the record say: a cell click, a
+// click on the preview strip, or the Back command.
 void Play(const TSavedGame& game, QByteArrayView moves)
 {
     GameState st;
-    st.PlayerName = game.PlayerName;
-    st.Field = game.Field;
-    st.Score = game.Score;
-    st.BallCount = game.BallCount;
-    st.NextColors = game.NextColors;
-    st.NextPos = game.NextPos;
-    st.GameStatus = Status::Playing;
     st.AnimateMove = st.AnimateDelete = true; // free here, and they take the longer paths through the rules
     st.SoundDelete = st.SoundMove = st.SoundSelect = st.SoundStop = true;
     Services ws;
-    Engine engine(st, ws);
+    Engine engine(st, ws, ws);
+    RestoreSavedGame(game, st, engine, ws.CurrentTime());
+    FUZZ_CHECK(PlayClock(st, ws).Resume());
+    FUZZ_CHECK(st.GameStatus == Status::Playing && !st.UndoAvailable && !st.Selected);
     CheckBoard(st);
 
     int actions = 0;

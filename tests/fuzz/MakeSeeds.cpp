@@ -27,7 +27,7 @@ void Put(const char* target, const QString& name, const QByteArray& bytes)
 
 PlayerNameText Name(const QString& text)
 {
-    return PlayerNameText::FromBytes(ToCp1251(text).toStdString());
+    return ToPlayerName(text);
 }
 
 // The settings dialog's writer, over no file or over one a player edited by hand.
@@ -129,7 +129,7 @@ void GameSeeds()
         GameState st;
         st.PlayerName = Name(names[game % std::size(names)]);
         Services ws(100 + game);
-        Engine engine(st, ws);
+        Engine engine(st, ws, ws);
         Player player{st, engine, std::mt19937(200 + game), {}};
         engine.NewGame();
         const int saveAt = 5 + static_cast<int>(game) * 9;

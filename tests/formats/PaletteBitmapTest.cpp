@@ -1,12 +1,13 @@
-// The start-up's own picture decoder gives exactly the pixels Qt's readers give, and refuses what it cannot read.
-#include "AssetNames.h"
+// The start-up's own bitmap decoder gives exactly the pixels Qt's reader gives for every embedded picture, and
+// refuses what it cannot read.
+#include "PaletteBitmap.h"
 #include "ResourceNames.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QSet>
 #include <gtest/gtest.h>
-
-using namespace assettest;
 
 namespace {
 
@@ -28,35 +29,54 @@ void ExpectSamePixels(const gemrow::DecodedPicture& ours, const QString& path)
             ASSERT_EQ(ours.pixels[y * ours.width + x], theirs.pixel(x, y)) << qPrintable(path) << " at " << x << "," << y;
 }
 
-TEST(PictureDecoder, EveryPictureDecodesToQtsPixels)
+TEST(PaletteBitmap, EveryPictureDecodesToQtsPixels)
 {
-    for (const QString& name : PictureNames()) {
-        const QString path = gemrow::BitmapResource(name);
+    const QStringList pictures = QDir(QStringLiteral(":/bitmaps")).entryList(QDir::Files);
+    ASSERT_EQ(pictures.size(), 31);
+    for (const QString& name : pictures) {
+        const QString path = QStringLiteral(":/bitmaps/") + name;
         ExpectSamePixels(gemrow::DecodeBitmap(ReadResource(path)), path);
     }
 }
 
-TEST(PictureDecoder, IconDecodesToQtsPixels)
-{
-    const QString path = gemrow::IconResource();
-    ExpectSamePixels(gemrow::DecodeIcon(ReadResource(path)), path);
-}
-
-TEST(PictureDecoder, CutShortOrForeignFilesDecodeToNothing)
+TEST(PaletteBitmap, CutShortOrForeignFilesDecodeToNothing)
 {
     const QByteArray bitmap = ReadResource(gemrow::BitmapResource("BallRed"));
     const QByteArray icon = ReadResource(gemrow::IconResource());
     for (const qsizetype length : {qsizetype(0), qsizetype(1), qsizetype(14), qsizetype(54), bitmap.size() - 1}) {
         EXPECT_TRUE(gemrow::DecodeBitmap(bitmap.left(length)).pixels.isEmpty()) << length;
     }
-    for (const qsizetype length : {qsizetype(0), qsizetype(6), qsizetype(22), icon.size() - 1}) {
-        EXPECT_TRUE(gemrow::DecodeIcon(icon.left(length)).pixels.isEmpty()) << length;
-    }
     EXPECT_TRUE(gemrow::DecodeBitmap(icon).pixels.isEmpty());
-    EXPECT_TRUE(gemrow::DecodeIcon(bitmap).pixels.isEmpty());
 }
 
-TEST(PictureDecoder, IndexesPastAShortPaletteAreOpaqueBlack)
+// A header that points the palette or the pixels past the end, or claims huge sides, is refused.
+TEST(PaletteBitmap, OffsetsAndSidesPastTheFileAreRefused)
+{
+    const QByteArray bitmap = ReadResource(gemrow::BitmapResource("BallRed"));
+    const auto withU32 = [&bitmap](int at, quint32 value) {
+        QByteArray changed = bitmap;
+        for (int i = 0; i < 4; ++i)
+            changed[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        return changed;
+    };
+    const struct {
+        const char* what;
+        int at;
+        quint32 value;
+    } kCases[] = {
+        {"pixels past the end", 10, 0xFFFFFFF0u},
+        {"info header past the end", 14, 0xFFFFFFF0u},
+        {"width 0", 18, 0},
+        {"width 100000", 18, 100000},
+        {"height 100000", 22, 100000},
+        {"height most negative", 22, 0x80000000u},
+        {"more colours than the bits allow", 46, 257},
+    };
+    for (const auto& c : kCases)
+        EXPECT_TRUE(gemrow::DecodeBitmap(withU32(c.at, c.value)).pixels.isEmpty()) << c.what;
+}
+
+TEST(PaletteBitmap, IndexesPastAShortPaletteAreOpaqueBlack)
 {
     QByteArray bitmap = ReadResource(gemrow::BitmapResource("BallRed"));
     const gemrow::DecodedPicture full = gemrow::DecodeBitmap(bitmap);

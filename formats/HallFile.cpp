@@ -2,46 +2,38 @@
 #include "HallFile.h"
 
 #include "AtomicFile.h"
+#include "RecordFields.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
-
-#include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 
 namespace gemrow {
 
 namespace {
 
-constexpr int kNameOffset = 0;
-constexpr int kPointsOffset = 21;
-constexpr int kTimeOffset = 25;
+constexpr std::size_t kNameAt = 0;
+constexpr std::size_t kPointsAt = 21;
+constexpr std::size_t kTimeAt = 25;
 
 } // namespace
 
 QByteArray EncodeHallRecord(const THallEntry& entry)
 {
     QByteArray record(kHallRecordSize, '\0');
-    char* out = record.data();
-    const std::string_view name = entry.Name.View();
-    out[kNameOffset] = static_cast<char>(name.size());
-    std::memcpy(out + kNameOffset + 1, name.data(), name.size());
-    qToLittleEndian<std::int32_t>(entry.Points, out + kPointsOffset);
-    qToLittleEndian<std::uint64_t>(std::bit_cast<std::uint64_t>(entry.GameTime), out + kTimeOffset);
+    FieldWriter w(record.data());
+    w.Text(kNameAt, entry.Name);
+    w.I32(kPointsAt, entry.Points);
+    w.F64(kTimeAt, entry.GameTime);
     return record;
 }
 
 THallEntry DecodeHallRecord(QByteArrayView record)
 {
-    const char* in = record.data();
+    const FieldReader r(std::string_view(record.data(), kHallRecordSize));
     THallEntry entry;
-    const auto length = std::min<std::size_t>(static_cast<std::uint8_t>(in[kNameOffset]), PlayerNameText::kCapacity);
-    entry.Name = PlayerNameText::FromBytes(std::string_view(in + kNameOffset + 1, length));
-    entry.Points = qFromLittleEndian<std::int32_t>(in + kPointsOffset);
-    entry.GameTime = std::bit_cast<double>(qFromLittleEndian<std::uint64_t>(in + kTimeOffset));
+    entry.Name = r.Text<PlayerNameText::kCapacity>(kNameAt);
+    entry.Points = r.I32(kPointsAt);
+    entry.GameTime = r.F64(kTimeAt);
     return entry;
 }
 
