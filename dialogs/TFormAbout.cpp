@@ -2,13 +2,8 @@
 #include "TFormAbout.h"
 
 #include "QelLabels.h"
-#include "ResourceNames.h"
+#include "WindowLook.h"
 
-#include <QColor>
-#include <QFile>
-#include <QFont>
-#include <QIcon>
-#include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -16,39 +11,9 @@
 
 namespace {
 
-QFont PixelFont(const QString& family, int pixels, QFont::StyleHint hint)
-{
-    QFont font(family);
-    font.setStyleHint(hint);
-    font.setPixelSize(pixels);
-    return font;
-}
-
 QFont SansSerif(int pixels)
 {
-    return PixelFont(QStringLiteral("MS Sans Serif"), pixels, QFont::SansSerif);
-}
-
-void SetTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    widget->setPalette(colours);
-}
-
-// The program icon at 32 x 32, decoded without Qt's icon plugin unless it is of a kind left to Qt.
-QPixmap GameIcon()
-{
-    QFile file(gemrow::IconResource());
-    const gemrow::DecodedPicture icon =
-        gemrow::DecodeIcon(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
-    if (icon.pixels.isEmpty())
-        return QIcon(gemrow::IconResource()).pixmap(32, 32);
-    const QImage image = QImage(reinterpret_cast<const uchar*>(icon.pixels.constData()), icon.width, icon.height,
-                                QImage::Format_ARGB32)
-                             .copy(); // the pixels go out of scope
-    return QPixmap::fromImage(image.size() == QSize(32, 32) ? image : image.scaled(32, 32, Qt::KeepAspectRatio,
-                                                                                  Qt::SmoothTransformation));
+    return gemrow::PixelFont(QStringLiteral("MS Sans Serif"), pixels, false, QFont::SansSerif);
 }
 
 // Centred in its box at a fixed size, whatever the length of the text.
@@ -77,22 +42,21 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent)
     ImageGameIcon = new QLabel(this);
     ImageGameIcon->setObjectName(QStringLiteral("ImageGameIcon"));
     ImageGameIcon->setGeometry(102, 8, 32, 32);
-    // Without the embedded icon the place stays empty.
-    ImageGameIcon->setPixmap(GameIcon());
+    ImageGameIcon->setPixmap(gemrow::GameIconPixmap(32));
 
     LabelGameName = PlaceLabel<QLabel>(this, "LabelGameName", QStringLiteral("Игра Gemrow"), {54, 48, 129, 23});
-    LabelGameName->setFont(PixelFont(QStringLiteral("Times New Roman"), 21, QFont::Serif));
-    SetTextColour(LabelGameName, QColor(255, 0, 0));
+    LabelGameName->setFont(gemrow::PixelFont(QStringLiteral("Times New Roman"), 21, false, QFont::Serif));
+    gemrow::SetTextColour(LabelGameName, gemrow::TextColour::Red);
 
     LabelGameVer = PlaceLabel<QLabel>(this, "LabelGameVer", QStringLiteral("Версия 1.1"), {54, 72, 129, 13});
     LabelGameVer->setFont(SansSerif(11));
-    SetTextColour(LabelGameVer, QColor(0, 0, 0));
+    gemrow::SetTextColour(LabelGameVer, gemrow::TextColour::Black);
 
     LabelAuthor = PlaceLabel<QLabel>(this, "LabelAuthor", QStringLiteral("Написал сию программу:"), {8, 96, 220, 13});
 
     LabelAuthorName = PlaceLabel<QLabel>(this, "LabelAuthorName", QStringLiteral("Команда Gemrow"), {8, 112, 220, 13});
     LabelAuthorName->setFont(SansSerif(13));
-    SetTextColour(LabelAuthorName, QColor(0, 128, 0));
+    gemrow::SetTextColour(LabelAuthorName, gemrow::TextColour::Green);
 
     LabelAuthorPage =
         PlaceLabel<QLabel>(this, "LabelAuthorPage", QStringLiteral("Домашняя страничка автора:"), {8, 136, 220, 13});

@@ -1,6 +1,8 @@
 // TFormPass: a label, a masked edit of twelve characters, Ok and Отмена.
 #include "TFormPass.h"
 
+#include "WindowLook.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -29,34 +31,27 @@ public:
     }
 };
 
-QFont DialogFont(bool bold = false)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    font.setBold(bold);
-    return font;
-}
-
 } // namespace
 
 TFormPass::TFormPass(QWidget* parent) : QDialog(parent)
 {
+    setObjectName(QStringLiteral("FormPass"));
     setWindowTitle(QStringLiteral("Запрос пароля"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
-    setFont(DialogFont());
+    setFont(gemrow::WindowFont());
 
     LabelAsk = new QLabel(QStringLiteral("Игрок, введите пароль:"), this);
-    QFont labelFont(QStringLiteral("Tahoma"));
-    labelFont.setPointSize(8);
-    LabelAsk->setFont(labelFont);
+    LabelAsk->setObjectName(QStringLiteral("LabelAsk"));
+    LabelAsk->setFont(gemrow::PixelFont(QStringLiteral("Tahoma"), 11));
     LabelAsk->move(kMargin, 16);
     LabelAsk->adjustSize();
 
     EditPass = new QLineEdit(this);
+    EditPass->setObjectName(QStringLiteral("EditPass"));
     EditPass->setGeometry(kMargin, 32, 163, 21);
-    EditPass->setFont(DialogFont(true));
+    EditPass->setFont(gemrow::PixelFont(QStringLiteral("MS Sans Serif"), 11, true, QFont::SansSerif));
     EditPass->setMaxLength(kMaxPasswordLength);
     auto* style = new HashPasswordStyle;
     style->setParent(this);
@@ -64,10 +59,12 @@ TFormPass::TFormPass(QWidget* parent) : QDialog(parent)
     EditPass->setEchoMode(QLineEdit::Password);
 
     ButtonOk = new QPushButton(QStringLiteral("Ok"), this);
+    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
     ButtonOk->setGeometry(kMargin, 80, 75, 25);
     ButtonOk->setDefault(true);
 
     ButtonCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
     ButtonCancel->setGeometry(96, 80, 75, 25);
 
     setTabOrder(EditPass, ButtonOk);
@@ -75,6 +72,20 @@ TFormPass::TFormPass(QWidget* parent) : QDialog(parent)
 
     connect(ButtonOk, &QPushButton::clicked, this, &TFormPass::ButtonOkClick);
     connect(ButtonCancel, &QPushButton::clicked, this, &TFormPass::ButtonCancelClick);
+}
+
+std::optional<QString> TFormPass::Ask(const QString& playerName)
+{
+    LabelAsk->setText(playerName + QStringLiteral(", введите пароль:"));
+    EditPass->clear();
+    if (exec() == QDialog::Rejected)
+        return std::nullopt;
+    return EditPass->text();
+}
+
+QString TFormPass::Prompt() const
+{
+    return LabelAsk->text();
 }
 
 void TFormPass::ButtonOkClick()

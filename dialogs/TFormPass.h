@@ -2,24 +2,28 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Callers set LabelAsk's text, clear EditPass, exec() the dialog, and read EditPass unless it returned
-// Rejected. Cancel, Esc and the close box all give Rejected.
 class TFormPass : public QDialog {
     Q_OBJECT
 public:
     explicit TFormPass(QWidget* parent = nullptr);
 
-    QLabel* LabelAsk;
-    QLineEdit* EditPass;
-    QPushButton* ButtonOk;
-    QPushButton* ButtonCancel;
+    // Asks the player for a password: "<name>, введите пароль:" over an empty entry of at most twelve
+    // characters, each shown as "#". Returns what was typed, or nothing when the player cancelled (Отмена,
+    // Esc or the close box).
+    std::optional<QString> Ask(const QString& playerName);
 
-public slots:
+    // The prompt of the last question, as shown.
+    QString Prompt() const;
+
+private slots:
     void ButtonOkClick();
     void ButtonCancelClick();
 
@@ -28,4 +32,9 @@ protected:
 
 private:
     void FormShow();
+
+    QLabel* LabelAsk;
+    QLineEdit* EditPass;
+    QPushButton* ButtonOk;
+    QPushButton* ButtonCancel;
 };

@@ -1,8 +1,10 @@
 // TFormResult: the final score, the play time and the place, entered into the hall of fame.
 #include "TFormResult.h"
 
+#include "GameResult.h"
 #include "PlayTime.h"
 #include "TFormTop10.h"
+#include "WindowLook.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,38 +18,32 @@ QLabel* ResultLabel(QWidget* parent, const char* name, int top, const QString& t
     label->setObjectName(QLatin1String(name));
     label->setGeometry(8, top, 185, 20);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    label->setFont(gemrow::PixelFont(QStringLiteral("Tahoma"), pixels, true));
+    gemrow::SetTextColour(label, color);
     return label;
 }
 
 } // namespace
 
-TFormResult::TFormResult(gemrow::GameState& state, gemrow::WindowServices& services, TFormTop10& top10,
-                         QWidget* mainWindow)
-    : QDialog(mainWindow), m_state(state), m_services(services), m_top10(top10), m_mainWindow(mainWindow)
+TFormResult::TFormResult(gemrow::GameState& state, gemrow::WindowServices& services, const gemrow::PlayClock& clock,
+                         TFormTop10& top10, QWidget* mainWindow)
+    : QDialog(mainWindow), m_state(state), m_services(services), m_clock(clock), m_top10(top10),
+      m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("FormResult"));
     setWindowTitle(QStringLiteral("Результат"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(202, 126);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(gemrow::WindowFont());
     CreateControls();
 }
 
 void TFormResult::CreateControls()
 {
-    LabelScore = ResultLabel(this, "LabelScore", 8, QStringLiteral("Ваш счет:"), 16, QColor(255, 0, 0));
-    LabelTime = ResultLabel(this, "LabelTime", 35, QStringLiteral("Ваше время:"), 13, QColor(0, 0, 128));
-    LabelPlace = ResultLabel(this, "LabelPlace", 59, QStringLiteral("Ваше место:"), 13, QColor(0, 128, 0));
+    LabelScore = ResultLabel(this, "LabelScore", 8, QStringLiteral("Ваш счет:"), 16, gemrow::TextColour::Red);
+    LabelTime = ResultLabel(this, "LabelTime", 35, QStringLiteral("Ваше время:"), 13, gemrow::TextColour::Navy);
+    LabelPlace = ResultLabel(this, "LabelPlace", 59, QStringLiteral("Ваше место:"), 13, gemrow::TextColour::Green);
 
     ButtonOk = new QPushButton(QStringLiteral("OK"), this);
     ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
@@ -65,27 +61,14 @@ void TFormResult::showEvent(QShowEvent* event)
 
 void TFormResult::FormShow()
 {
-    LabelScore->setText(QStringLiteral("Ваш счет: ") + QString::number(m_state.Score));
-
-    // The clock is continuous, so only a clock set back while playing could make this negative.
-    double playTime = m_services.CurrentTime() - m_state.StartTime;
-    if (playTime < 0.0)
-        playTime = 0.0;
-    LabelTime->setText(QStringLiteral("Ваше время: ") + QString::fromStdString(gemrow::FormatPlayTime(playTime)));
-
-    gemrow::THallEntry& newcomer = m_state.HallOfFame[gemrow::kHallSlots - 1];
-    newcomer.Name = m_state.PlayerName;
-    newcomer.Points = m_state.Score;
-    newcomer.GameTime = playTime;
-    m_top10.SortHallOfFame();
-
-    const bool entered = m_state.HallPlace <= gemrow::kHallSize;
+    const gemrow::GameResult result = gemrow::RecordResult(m_state, m_clock.PlayTime());
+    LabelScore->setText(QStringLiteral("Ваш счет: ") + QString::number(result.Score));
+    LabelTime->setText(QStringLiteral("Ваше время: ") + QString::fromStdString(gemrow::FormatPlayTime(result.PlayTime)));
     LabelPlace->setText(QStringLiteral("Ваше место: ")
-                        + (entered ? QString::number(m_state.HallPlace) : QStringLiteral("?")));
-    m_state.HallDirty = entered;
+                        + (result.EnteredTheTen() ? QString::number(result.Place) : QStringLiteral("?")));
     m_services.UpdateScoreLabels();
     if (m_state.SoundResult)
-        m_services.PlaySoundCue(entered ? gemrow::SoundCue::Victory : gemrow::SoundCue::Fail);
+        m_services.PlaySoundCue(result.EnteredTheTen() ? gemrow::SoundCue::Victory : gemrow::SoundCue::Fail);
 }
 
 void TFormResult::ButtonOkClick()

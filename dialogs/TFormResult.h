@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GameState.h"
+#include "PlayClock.h"
 #include "WindowServices.h"
 
 #include <QDialog>
@@ -13,9 +14,10 @@ class TFormTop10;
 class TFormResult : public QDialog {
     Q_OBJECT
 public:
-    // mainWindow gets its caption back to "Gemrow" when the dialog closes.
-    TFormResult(gemrow::GameState& state, gemrow::WindowServices& services, TFormTop10& top10,
-                QWidget* mainWindow);
+    // clock gives the finished game's play time; mainWindow gets its caption back to "Gemrow" when the
+    // dialog closes.
+    TFormResult(gemrow::GameState& state, gemrow::WindowServices& services, const gemrow::PlayClock& clock,
+                TFormTop10& top10, QWidget* mainWindow);
 
     // Every way of closing passes here (OK, the close box, Esc): the hall of fame opens over this dialog,
     // and both are gone only when it closes.
@@ -32,6 +34,7 @@ private:
 
     gemrow::GameState& m_state;
     gemrow::WindowServices& m_services;
+    const gemrow::PlayClock& m_clock;
     TFormTop10& m_top10;
     QWidget* m_mainWindow;
     bool m_closing = false;

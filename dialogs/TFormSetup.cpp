@@ -4,6 +4,7 @@
 #include "Cp1251.h"
 #include "MessageBoxes.h"
 #include "SettingsFile.h"
+#include "WindowLook.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -16,15 +17,6 @@
 using gemrow::Status;
 
 namespace {
-
-// Sizes in pixels: 8 pt at the 96 dpi the dialog's pixel places were laid out for is 11 pixels.
-QFont PixelFont(const QString& family, int pixels, bool bold = false)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 template <class Widget>
 Widget* Place(QWidget* parent, const char* name, int left, int top, int width, int height)
@@ -46,7 +38,7 @@ TFormSetup::TFormSetup(gemrow::GameState& state, gemrow::WindowServices& service
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(305, 348);
-    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(gemrow::WindowFont());
     CreateControls();
     FormCreate();
 }
@@ -59,9 +51,9 @@ void TFormSetup::CreateControls()
 
     EditPlayerName = Place<QLineEdit>(this, "EditPlayerName", 8, 23, 129, 21);
     EditPlayerName->setMaxLength(gemrow::PlayerNameText::kCapacity);
-    EditPlayerName->setFont(PixelFont(QStringLiteral("Tahoma"), 11, true));
+    EditPlayerName->setFont(gemrow::PixelFont(QStringLiteral("Tahoma"), 11, true));
     QPalette editPalette = EditPlayerName->palette();
-    editPalette.setColor(QPalette::Text, QColor(0, 0, 255));
+    editPalette.setColor(QPalette::Text, gemrow::TextColour::Blue);
     EditPlayerName->setPalette(editPalette);
     EditPlayerName->setText(QStringLiteral("Инкогнито"));
     connect(EditPlayerName, &QLineEdit::textChanged, this, &TFormSetup::EditPlayerNameChange);
@@ -117,8 +109,7 @@ void TFormSetup::CreateControls()
 
 QString TFormSetup::StoredPlayerName() const
 {
-    const std::string_view name = m_state.PlayerName.View();
-    return gemrow::FromCp1251(QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
+    return gemrow::FromShortString(m_state.PlayerName);
 }
 
 void TFormSetup::FormCreate()
@@ -162,9 +153,7 @@ void TFormSetup::FormShow()
 
 void TFormSetup::ButtonOkClick()
 {
-    // Composed form first, so that a letter typed as base and accent is one character of the code page.
-    const QByteArray name = gemrow::ToCp1251(EditPlayerName->text().normalized(QString::NormalizationForm_C));
-    m_state.PlayerName = gemrow::PlayerNameText::FromBytes(std::string_view(name.constData(), name.size()));
+    m_state.PlayerName = gemrow::ToPlayerName(EditPlayerName->text());
 
     if (RadioButtonNextNone->isChecked()) {
         m_state.ShowNextColors = false;

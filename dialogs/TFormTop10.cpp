@@ -6,6 +6,7 @@
 #include "HallTable.h"
 #include "MessageBoxes.h"
 #include "PlayTime.h"
+#include "WindowLook.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -25,13 +26,6 @@ constexpr int kColumnWidths[kColumns] = {50, 101, 60, 70};
 // header and ten rows fill the grid's place exactly, and the eleventh row stays hidden below them.
 constexpr int kGridLine = 1;
 
-QFont PixelFont(const QString& family, int pixels)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    return font;
-}
-
 } // namespace
 
 TFormTop10::TFormTop10(gemrow::GameState& state, gemrow::WindowServices& services, const QString& hallPath,
@@ -43,7 +37,7 @@ TFormTop10::TFormTop10(gemrow::GameState& state, gemrow::WindowServices& service
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(301, 329);
-    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(gemrow::WindowFont());
     CreateControls();
     FormCreate();
 }
@@ -53,7 +47,7 @@ void TFormTop10::CreateControls()
     StringGridTop10 = new QTableWidget(kDataRows, kColumns, this);
     StringGridTop10->setObjectName(QStringLiteral("StringGridTop10"));
     StringGridTop10->setGeometry(6, 8, 288, 278);
-    StringGridTop10->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
+    StringGridTop10->setFont(gemrow::PixelFont(QStringLiteral("Tahoma"), 13));
     StringGridTop10->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     StringGridTop10->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGridTop10->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -146,10 +140,8 @@ void TFormTop10::RefreshHallOfFame()
     gemrow::RankHallOfFame(m_state);
     for (int row = 0; row < gemrow::kHallSize; ++row) {
         const gemrow::THallEntry& entry = m_state.HallOfFame[row];
-        const std::string_view name = entry.Name.View();
         StringGridTop10->item(row, 0)->setText(QString::number(row + 1));
-        StringGridTop10->item(row, 1)->setText(
-            gemrow::FromCp1251(QByteArrayView(name.data(), static_cast<qsizetype>(name.size()))));
+        StringGridTop10->item(row, 1)->setText(gemrow::FromShortString(entry.Name));
         StringGridTop10->item(row, 2)->setText(QString::number(entry.Points));
         StringGridTop10->item(row, 3)->setText(QString::fromStdString(gemrow::FormatPlayTime(entry.GameTime)));
     }

@@ -106,9 +106,12 @@ private slots:
         QCOMPARE(form.ButtonOk->geometry(), QRect(81, 216, 75, 25));
         QCOMPARE(form.ButtonOk->text(), QStringLiteral("OK"));
         QVERIFY(form.ButtonOk->isDefault());
-        if (!QFile::exists(gemrow::IconResource()))
-            QSKIP("the program icon is not embedded in this build");
+        // The program's own icon, pixel for pixel.
         QCOMPARE(form.ImageGameIcon->pixmap().size(), QSize(32, 32));
+        const QImage embedded(gemrow::IconResource());
+        QVERIFY(!embedded.isNull());
+        QCOMPARE(form.ImageGameIcon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                 embedded.convertToFormat(QImage::Format_ARGB32));
     }
 
     void linksOpenTheHomePageAsWrittenAndTheMailAddressWithMailto()

@@ -1,4 +1,5 @@
-// The password dialog: its layout, the masked twelve-character entry, the keyboard, and how it closes.
+// The password dialog: its layout, the question it asks, the masked twelve-character entry, the keyboard, and
+// how it closes. The dialog is driven as its callers drive it, through Ask, and answered as a player answers.
 #include "TFormPass.h"
 
 #include <QLabel>
@@ -7,21 +8,31 @@
 #include <QTest>
 #include <QTimer>
 
-#include <QKeyEvent>
-
 #include <functional>
+#include <optional>
 
 namespace {
 
-// Types text key by key, Cyrillic included (QTest::keyClicks knows only ASCII).
+// Types text key by key into widget, Cyrillic included (QTest::keyClicks knows only ASCII).
 void Type(QWidget* widget, const QString& text)
 {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(widget, &release);
-    }
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// The dialog's controls, looked at as a player sees them; the test never changes them.
+template <class Widget>
+Widget* Control(TFormPass& form, const char* name)
+{
+    return form.findChild<Widget*>(QLatin1String(name));
+}
+
+// Asks, and while the question stands runs answer; a question that never closes ends after five seconds.
+std::optional<QString> AskAndAnswer(TFormPass& form, const QString& name, std::function<void()> answer)
+{
+    QTimer::singleShot(0, &form, [answer] { answer(); });
+    QTimer::singleShot(5000, &form, [&form] { form.done(-1); });
+    return form.Ask(name);
 }
 
 } // namespace
@@ -31,6 +42,7 @@ class TestFormPass : public QObject {
 
 private slots:
     void layout();
+    void asksWithTheNameAndAnEmptyEntry();
     void entryTakesTwelveCharactersShownAsHashes();
     void keyboardOrderStartsAtTheEntry();
     void closing_data();
@@ -47,48 +59,85 @@ void TestFormPass::layout()
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(form.windowFlags() & Qt::WindowContextHelpButtonHint));
 
-    QCOMPARE(form.LabelAsk->pos(), QPoint(8, 16));
-    QCOMPARE(form.LabelAsk->text(), QStringLiteral("Игрок, введите пароль:"));
-    QCOMPARE(form.LabelAsk->font().family(), QStringLiteral("Tahoma"));
-    QCOMPARE(form.LabelAsk->font().pointSize(), 8);
+    auto* ask = Control<QLabel>(form, "LabelAsk");
+    QCOMPARE(ask->pos(), QPoint(8, 16));
+    QCOMPARE(form.Prompt(), QStringLiteral("Игрок, введите пароль:"));
+    QCOMPARE(ask->font().family(), QStringLiteral("Tahoma"));
+    // Sized in pixels like every other window, so all of them scale alike.
+    QCOMPARE(ask->font().pixelSize(), 11);
 
-    QCOMPARE(form.EditPass->geometry(), QRect(8, 32, 163, 21));
-    QVERIFY(form.EditPass->font().bold());
-    QCOMPARE(form.EditPass->text(), QString());
+    auto* entry = Control<QLineEdit>(form, "EditPass");
+    QCOMPARE(entry->geometry(), QRect(8, 32, 163, 21));
+    QVERIFY(entry->font().bold());
+    QCOMPARE(entry->font().pixelSize(), 11);
 
-    QCOMPARE(form.ButtonOk->geometry(), QRect(8, 80, 75, 25));
-    QCOMPARE(form.ButtonOk->text(), QStringLiteral("Ok"));
-    QVERIFY(form.ButtonOk->isDefault());
-    QCOMPARE(form.ButtonCancel->geometry(), QRect(96, 80, 75, 25));
-    QCOMPARE(form.ButtonCancel->text(), QStringLiteral("Отмена"));
+    auto* ok = Control<QPushButton>(form, "ButtonOk");
+    QCOMPARE(ok->geometry(), QRect(8, 80, 75, 25));
+    QCOMPARE(ok->text(), QStringLiteral("Ok"));
+    QVERIFY(ok->isDefault());
+    auto* cancel = Control<QPushButton>(form, "ButtonCancel");
+    QCOMPARE(cancel->geometry(), QRect(96, 80, 75, 25));
+    QCOMPARE(cancel->text(), QStringLiteral("Отмена"));
+}
+
+void TestFormPass::asksWithTheNameAndAnEmptyEntry()
+{
+    TFormPass form(nullptr);
+    QString shownPrompt;
+    QString shownEntry = QStringLiteral("(not asked)");
+    const auto answer = [&] {
+        shownPrompt = form.Prompt();
+        shownEntry = Control<QLineEdit>(form, "EditPass")->text();
+        Type(form.focusWidget(), QStringLiteral("Пароль1"));
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+    };
+    QCOMPARE(AskAndAnswer(form, QStringLiteral("Иван"), answer), std::optional<QString>(QStringLiteral("Пароль1")));
+    QCOMPARE(shownPrompt, QStringLiteral("Иван, введите пароль:"));
+    QCOMPARE(shownEntry, QString());
+
+    // The next question starts empty again, and an empty name gives a prompt without one.
+    QCOMPARE(AskAndAnswer(form, QString(), answer), std::optional<QString>(QStringLiteral("Пароль1")));
+    QCOMPARE(shownPrompt, QStringLiteral(", введите пароль:"));
+    QCOMPARE(shownEntry, QString());
 }
 
 void TestFormPass::entryTakesTwelveCharactersShownAsHashes()
 {
     TFormPass form(nullptr);
-    form.show();
-    Type(form.EditPass, QStringLiteral("абвгдеёжзийкл"));
-    QCOMPARE(form.EditPass->text(), QStringLiteral("абвгдеёжзийк"));
-    QCOMPARE(form.EditPass->displayText(), QString(12, QLatin1Char('#')));
+    QString shown;
+    const auto typeThirteen = [&] {
+        Type(form.focusWidget(), QStringLiteral("абвгдеёжзийкл"));
+        shown = Control<QLineEdit>(form, "EditPass")->displayText();
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+    };
+    QCOMPARE(AskAndAnswer(form, QStringLiteral("Игрок"), typeThirteen),
+             std::optional<QString>(QStringLiteral("абвгдеёжзийк")));
+    QCOMPARE(shown, QString(12, QLatin1Char('#')));
 
-    form.EditPass->clear();
-    QTest::keyClicks(form.EditPass, QStringLiteral("Ab1"));
-    QCOMPARE(form.EditPass->displayText(), QStringLiteral("###"));
+    const auto typeAscii = [&] {
+        QTest::keyClicks(form.focusWidget(), QStringLiteral("Ab1"));
+        shown = Control<QLineEdit>(form, "EditPass")->displayText();
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+    };
+    QCOMPARE(AskAndAnswer(form, QStringLiteral("Игрок"), typeAscii), std::optional<QString>(QStringLiteral("Ab1")));
+    QCOMPARE(shown, QStringLiteral("###"));
 }
 
 void TestFormPass::keyboardOrderStartsAtTheEntry()
 {
     TFormPass form(nullptr);
-    form.ButtonCancel->setFocus();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.focusWidget(), form.EditPass);
-
-    for (QWidget* next : {static_cast<QWidget*>(form.ButtonOk), static_cast<QWidget*>(form.ButtonCancel),
-                          static_cast<QWidget*>(form.EditPass)}) {
-        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
-        QCOMPARE(form.focusWidget(), next);
-    }
+    QStringList order;
+    const auto walk = [&] {
+        for (int i = 0; i < 4; ++i) {
+            order << form.focusWidget()->objectName();
+            QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+        }
+        QTest::keyClick(form.focusWidget(), Qt::Key_Escape);
+    };
+    // Whatever had the focus before, a question starts in the entry.
+    Control<QPushButton>(form, "ButtonCancel")->setFocus();
+    QCOMPARE(AskAndAnswer(form, QStringLiteral("Игрок"), walk), std::nullopt);
+    QCOMPARE(order, (QStringList{"EditPass", "ButtonOk", "ButtonCancel", "EditPass"}));
 }
 
 using Gesture = std::function<void(TFormPass&)>;
@@ -96,51 +145,58 @@ using Gesture = std::function<void(TFormPass&)>;
 void TestFormPass::closing_data()
 {
     QTest::addColumn<Gesture>("gesture");
-    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("answered");
 
-    QTest::newRow("Ok") << Gesture([](TFormPass& f) { QTest::mouseClick(f.ButtonOk, Qt::LeftButton); })
-                        << int(QDialog::Accepted);
+    QTest::newRow("Ok") << Gesture([](TFormPass& f) {
+        QTest::mouseClick(Control<QPushButton>(f, "ButtonOk"), Qt::LeftButton);
+    }) << true;
     QTest::newRow("Enter in the entry")
-        << Gesture([](TFormPass& f) { QTest::keyClick(f.EditPass, Qt::Key_Return); }) << int(QDialog::Accepted);
-    QTest::newRow("Отмена") << Gesture([](TFormPass& f) { QTest::mouseClick(f.ButtonCancel, Qt::LeftButton); })
-                            << int(QDialog::Rejected);
-    QTest::newRow("Esc") << Gesture([](TFormPass& f) { QTest::keyClick(f.EditPass, Qt::Key_Escape); })
-                         << int(QDialog::Rejected);
-    QTest::newRow("close box") << Gesture([](TFormPass& f) { f.close(); }) << int(QDialog::Rejected);
+        << Gesture([](TFormPass& f) { QTest::keyClick(f.focusWidget(), Qt::Key_Return); }) << true;
+    QTest::newRow("Отмена") << Gesture([](TFormPass& f) {
+        QTest::mouseClick(Control<QPushButton>(f, "ButtonCancel"), Qt::LeftButton);
+    }) << false;
+    QTest::newRow("Esc") << Gesture([](TFormPass& f) { QTest::keyClick(f.focusWidget(), Qt::Key_Escape); })
+                         << false;
+    QTest::newRow("close box") << Gesture([](TFormPass& f) { f.close(); }) << false;
 }
 
 void TestFormPass::closing()
 {
     QFETCH(Gesture, gesture);
-    QFETCH(int, result);
+    QFETCH(bool, answered);
 
     TFormPass form(nullptr);
-    // The same dialog serves prompt after prompt.
+    // The same dialog serves question after question.
     for (int round = 0; round < 2; ++round) {
-        form.EditPass->clear();
-        QTimer::singleShot(0, &form, [&] {
-            QTest::keyClicks(form.EditPass, QStringLiteral("pw"));
+        const std::optional<QString> typed = AskAndAnswer(form, QStringLiteral("Игрок"), [&] {
+            QTest::keyClicks(form.focusWidget(), QStringLiteral("pw"));
             gesture(form);
         });
-        QTimer::singleShot(5000, &form, [&] { form.done(-1); }); // never hang on a gesture that failed
-        QCOMPARE(form.exec(), result);
-        QCOMPARE(form.EditPass->text(), QStringLiteral("pw"));
+        QCOMPARE(typed, answered ? std::optional<QString>(QStringLiteral("pw")) : std::nullopt);
     }
 }
 
 void TestFormPass::longPromptIsNotCut()
 {
     TFormPass form(nullptr);
-    form.LabelAsk->setText(QStringLiteral("ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ, введите пароль:"));
-    form.show();
-    QVERIFY(form.LabelAsk->geometry().right() < form.width());
-    QCOMPARE(form.LabelAsk->width(), form.LabelAsk->sizeHint().width());
-    QCOMPARE(form.height(), 113);
-    form.hide();
+    auto* ask = Control<QLabel>(form, "LabelAsk");
+    bool whole = false;
+    int height = 0;
+    const auto look = [&] {
+        whole = ask->geometry().right() < form.width() && ask->width() == ask->sizeHint().width();
+        height = form.height();
+        QTest::keyClick(form.focusWidget(), Qt::Key_Escape);
+    };
+    AskAndAnswer(form, QStringLiteral("ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"), look);
+    QVERIFY(whole);
+    QCOMPARE(height, 113);
 
-    form.LabelAsk->setText(QStringLiteral(", введите пароль:"));
-    form.show();
-    QCOMPARE(form.size(), QSize(179, 113));
+    QSize size;
+    AskAndAnswer(form, QString(), [&] {
+        size = form.size();
+        QTest::keyClick(form.focusWidget(), Qt::Key_Escape);
+    });
+    QCOMPARE(size, QSize(179, 113));
 }
 
 QTEST_MAIN(TestFormPass)

@@ -25,7 +25,7 @@ constexpr double kSecond = 1.0 / 86400.0;
 
 THallEntry Entry(const QString& name, std::int32_t points, double seconds)
 {
-    return {PlayerNameText::FromBytes(ToCp1251(name).toStdString()), points, seconds * kSecond};
+    return {ToPlayerName(name), points, seconds * kSecond};
 }
 
 // Place i (1-based) holds 101 - i points and 59 + i seconds.
@@ -44,7 +44,7 @@ class TestFormResult : public QObject {
 
 private:
     struct Fixture {
-        Fixture(const QString& path, const QByteArray& file) : services(state)
+        Fixture(const QString& path, const QByteArray& file) : services(state), clock(state, services)
         {
             if (!file.isEmpty())
                 test::WriteAll(path, file);
@@ -53,7 +53,7 @@ private:
             state.GameStatus = Status::Over;
             state.SoundResult = true;
             top10 = std::make_unique<TFormTop10>(state, services, path, &mainWindow);
-            result = std::make_unique<TFormResult>(state, services, *top10, &mainWindow);
+            result = std::make_unique<TFormResult>(state, services, clock, *top10, &mainWindow);
             services.ClearLog();
         }
         // The game ends `seconds` after its start; StartTime 0 keeps the play time exact.
@@ -69,6 +69,7 @@ private:
         QWidget mainWindow;
         GameState state;
         test::RecordingServices services;
+        PlayClock clock;
         std::unique_ptr<TFormTop10> top10;
         std::unique_ptr<TFormResult> result;
     };
@@ -197,7 +198,7 @@ private slots:
         Fixture f(Path(), {});
         const QString name = QStringLiteral("Абвгдежзийклмнопрсту");
         QCOMPARE(name.size(), 20);
-        f.state.PlayerName = PlayerNameText::FromBytes(ToCp1251(name).toStdString());
+        f.state.PlayerName = ToPlayerName(name);
         f.EndAfter(5, 10);
         f.result->show();
         test::CloseWhenShown(*f.top10);

@@ -25,12 +25,11 @@ namespace {
 // The settings as a comparable text: the name and the nine flags.
 QString Summary(const GameState& s)
 {
-    const auto name = s.PlayerName.View();
     QString flags;
     for (const bool flag : {s.ShowNextColors, s.ShowNextOnField, s.SoundDelete, s.SoundSelect, s.SoundMove,
                             s.SoundStop, s.SoundResult, s.AnimateDelete, s.AnimateMove})
         flags += flag ? '1' : '0';
-    return FromCp1251(QByteArrayView(name.data(), static_cast<qsizetype>(name.size()))) + '|' + flags;
+    return FromShortString(s.PlayerName) + '|' + flags;
 }
 
 } // namespace

@@ -23,7 +23,7 @@ namespace {
 
 THallEntry Entry(const QString& name, std::int32_t points, double seconds)
 {
-    return {PlayerNameText::FromBytes(ToCp1251(name).toStdString()), points, seconds / 86400.0};
+    return {ToPlayerName(name), points, seconds / 86400.0};
 }
 
 QByteArray FileOf(const std::vector<THallEntry>& entries)
