@@ -1,7 +1,7 @@
 // Loading the pictures and mapping cell codes to them.
 #include "BoardPictures.h"
 
-#include "GameState.h"
+#include "PaletteBitmap.h"
 #include "ResourceNames.h"
 
 #include <QFile>
@@ -66,6 +66,24 @@ const QPixmap& BoardPictures::ForBoardCode(std::int32_t code) const
 const QPixmap& BoardPictures::ForStripColor(std::int32_t color) const
 {
     return IsBall(color) ? Bitmaps[color + 14] : NextEmptyBitmap;
+}
+
+const QPixmap& BoardPictures::ForBoardCell(const GameState& state, int col, int row) const
+{
+    std::int32_t code = state.Field[col][row];
+    if (!state.ShowNextOnField && code > kAnnouncedBase)
+        code = kEmptyCell;
+    if (state.Selected && state.SelCol == col && state.SelRow == row)
+        code += kSelectedOffset;
+    return ForBoardCode(code);
+}
+
+const QPixmap& BoardPictures::ForStripCell(const GameState& state, int col) const
+{
+    const bool inGame = state.GameStatus == Status::Playing || state.GameStatus == Status::Paused;
+    if (!inGame || !state.ShowNextColors)
+        return NextEmptyBitmap;
+    return ForStripColor(state.NextColors[col]);
 }
 
 void BoardPictures::Draw(QPainter& painter, const QRect& rect, const QPixmap& picture)

@@ -1,6 +1,8 @@
 // The 31 pictures of the board and the preview strip, loaded once, and which one a cell shows.
 #pragma once
 
+#include "GameState.h"
+
 #include <QPixmap>
 
 #include <array>
@@ -25,6 +27,12 @@ public:
     const QPixmap& ForBoardCode(std::int32_t code) const;
     // The preview square of colour 1..7; 0, or any other value, gets the empty square.
     const QPixmap& ForStripColor(std::int32_t color) const;
+
+    // What a board cell shows: its code, an announced cell as empty while the board shows no landing cells,
+    // the selected ball highlighted.
+    const QPixmap& ForBoardCell(const GameState& state, int col, int row) const;
+    // What a preview square shows: the announced colour during a game while the strip shows colours.
+    const QPixmap& ForStripCell(const GameState& state, int col) const;
 
     // The whole picture into rect; a picture of the cell's size is copied unscaled.
     static void Draw(QPainter& painter, const QRect& rect, const QPixmap& picture);

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 
 TFormMain* FormMain = nullptr;
 TFormPass* FormPass = nullptr;
@@ -28,21 +27,6 @@ QString BesideExecutable(const QString& extension)
     return QDir(QCoreApplication::applicationDirPath()).filePath(base + extension);
 }
 
-void RegisterWindowFonts()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    // Metric twins of the faces the windows were laid out with; without them Qt picks wider faces.
-    const QDir wineFonts(QStringLiteral("/usr/share/wine/fonts"));
-    for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"}) {
-        const QString path = wineFonts.filePath(QLatin1String(file));
-        if (QFileInfo::exists(path))
-            QFontDatabase::addApplicationFont(path);
-    }
-}
-
 void CreateForms(const QString& settingsPath, const QString& hallPath)
 {
     FormMain = new TFormMain();
@@ -50,7 +34,7 @@ void CreateForms(const QString& settingsPath, const QString& hallPath)
     FormAbout = new TFormAbout(FormMain);
     FormSetup = new TFormSetup(FormMain->state(), *FormMain, settingsPath, FormMain);
     FormTop10 = new TFormTop10(FormMain->state(), *FormMain, hallPath, FormMain);
-    FormResult = new TFormResult(FormMain->state(), *FormMain, *FormTop10, FormMain);
+    FormResult = new TFormResult(FormMain->state(), *FormMain, FormMain->gameClock().Clock(), *FormTop10, FormMain);
 }
 
 void DestroyForms()

@@ -22,9 +22,6 @@ namespace gemrow {
 // A file beside the executable, named after it, with the given extension (".ini", ".hof", ".html").
 QString BesideExecutable(const QString& extension);
 
-// Fonts the windows name that fontconfig does not find on its own; harmless when they are missing.
-void RegisterWindowFonts();
-
 // Creates the six windows in their order; the settings file is read by FormSetup's creation and the hall of fame
 // file by FormTop10's, so both see FormMain's defaults and overwrite them.
 void CreateForms(const QString& settingsPath, const QString& hallPath);

@@ -1,52 +1,66 @@
-// The game clock in the caption, pause and resume around minimising, and the two score labels.
-#include "TFormMain.h"
+// GameClock.
+#include "GameClock.h"
 
-#include "Cp1251.h"
 #include "PlayTime.h"
 #include "TQelTimer.h"
 
-#include <QLabel>
+#include <QWidget>
 
-void TFormMain::GameTimerTimer()
+namespace gemrow {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Gemrow");
+const QString kPausedTitle = QStringLiteral("Gemrow - Пауза");
+
+} // namespace
+
+GameClock::GameClock(QWidget& window, GameState& state, SystemServices& system)
+    : m_window(window), m_clock(state, system), m_timer(new TQelTimer(&window))
 {
-    const double elapsed = CurrentTime() - m_state.StartTime;
-    if (m_state.GameStatus != gemrow::Status::Playing)
+    m_timer->setObjectName(QStringLiteral("GameTimer"));
+    // The title is the window's icon text: what the desktop shows for the minimised program.
+    m_window.setWindowIconText(kTitle);
+}
+
+void GameClock::StartTimer()
+{
+    m_timer->setEnabled(true);
+}
+
+void GameClock::StopTimer()
+{
+    m_timer->setEnabled(false);
+}
+
+void GameClock::Pause()
+{
+    if (!m_clock.Pause())
         return;
-    setWindowTitle(QStringLiteral("Gemrow - ") + QString::fromStdString(gemrow::FormatPlayTime(elapsed)));
-    // A whole day of play ends the game; written as a comparison so no time value is ever cast out of range.
-    if (elapsed >= 1.0)
-        EndGame();
+    StopTimer();
+    m_window.setWindowIconText(kPausedTitle);
 }
 
-void TFormMain::PauseGame()
+void GameClock::Resume()
 {
-    if (m_state.GameStatus != gemrow::Status::Playing)
+    if (!m_clock.Resume())
         return;
-    m_state.GameStatus = gemrow::Status::Paused;
-    m_ui.GameTimer->setEnabled(false);
-    m_state.PauseTime = CurrentTime();
-    setApplicationTitle(QStringLiteral("Gemrow - Пауза"));
+    m_window.setWindowIconText(kTitle);
+    StartTimer();
 }
 
-void TFormMain::ResumeGame()
+bool GameClock::Tick()
 {
-    if (m_state.GameStatus != gemrow::Status::Paused)
-        return;
-    m_state.GameStatus = gemrow::Status::Playing;
-    setApplicationTitle(QStringLiteral("Gemrow"));
-    m_state.StartTime = (CurrentTime() - m_state.PauseTime) + m_state.StartTime;
-    m_ui.GameTimer->setEnabled(true);
+    const ClockTick tick = m_clock.Tick();
+    if (!tick.playing)
+        return false;
+    m_window.setWindowTitle(QStringLiteral("Gemrow - ") + QString::fromStdString(FormatPlayTime(tick.elapsed)));
+    return tick.dayIsOver;
 }
 
-void TFormMain::UpdateScoreLabels()
+QString GameClock::ApplicationTitle() const
 {
-    m_ui.LabelGameScore->setText(QString::number(m_state.Score));
-    const gemrow::THallEntry& best = m_state.HallOfFame[0];
-    m_ui.LabelBestScore->setText(QString::number(best.Points));
-    // No hint for an empty table: the label then shows no tooltip at all.
-    QString hint;
-    if (best.Points > 0)
-        hint = gemrow::FromCp1251(QByteArrayView(best.Name.View().data(), qsizetype(best.Name.View().size())))
-             + QStringLiteral(" - ") + QString::fromStdString(gemrow::FormatPlayTime(best.GameTime));
-    m_ui.LabelBestScore->setToolTip(hint);
+    return m_window.windowIconText();
 }
+
+} // namespace gemrow

@@ -1,61 +1,41 @@
-// The main window's construction, layout, menu and menu commands.
+// The main window: construction, layout, menu, the handlers of its commands and grids, and its services.
 #include "TFormMain.h"
 
 #include "BoldCaption.h"
+#include "Cp1251.h"
 #include "DrawGrid.h"
 #include "Forms.h"
 #include "HelpWindow.h"
-#include "ResourceNames.h"
+#include "PlayTime.h"
 #include "TFormAbout.h"
 #include "TFormResult.h"
 #include "TFormSetup.h"
 #include "TFormTop10.h"
 #include "TQelTimer.h"
+#include "WindowLook.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDateTime>
 #include <QEvent>
-#include <QFile>
-#include <QIcon>
-#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
-#include <QThread>
 #include <QTimer>
+
+using namespace gemrow;
 
 namespace {
 
 const QColor kWindowColor(240, 202, 166);
-const QColor kBlue(0, 0, 255);
-const QColor kGreen(0, 128, 0);
-const QColor kRed(255, 0, 0);
-
-QFont PixelFont(const QString& family, int pixels, QFont::StyleHint hint, bool bold)
-{
-    QFont font(family);
-    font.setStyleHint(hint);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-void SetTextColor(QWidget* widget, const QColor& color)
-{
-    QPalette colors = widget->palette();
-    colors.setColor(QPalette::WindowText, color);
-    widget->setPalette(colors);
-}
 
 // A caption label in the window's face and height, bold, sized to its text.
 QLabel* TitleLabel(QWidget* parent, const char* name, const QString& text, QPoint place, const QColor& color)
 {
     auto* label = new BoldCaption(text, parent->font(), parent);
     label->setObjectName(QLatin1String(name));
-    SetTextColor(label, color);
+    SetTextColour(label, color);
     label->move(place);
     label->adjustSize();
     return label;
@@ -66,24 +46,11 @@ QLabel* ScoreLabel(QWidget* parent, const char* name, const QRect& box, const QC
 {
     auto* label = new QLabel(QStringLiteral("0"), parent);
     label->setObjectName(QLatin1String(name));
-    label->setFont(PixelFont(QStringLiteral("Times New Roman"), 24, QFont::Serif, true));
+    label->setFont(PixelFont(QStringLiteral("Times New Roman"), 24, true, QFont::Serif));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SetTextColor(label, color);
+    SetTextColour(label, color);
     label->setGeometry(box);
     return label;
-}
-
-// The program icon, decoded without Qt's icon plugin unless it is of a kind left to Qt.
-QIcon GameIcon()
-{
-    QFile file(gemrow::IconResource());
-    const gemrow::DecodedPicture icon =
-        gemrow::DecodeIcon(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
-    if (icon.pixels.isEmpty())
-        return QIcon(gemrow::IconResource());
-    return QIcon(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(icon.pixels.constData()), icon.width,
-                                           icon.height, QImage::Format_ARGB32)
-                                      .copy())); // the pixels go out of scope
 }
 
 gemrow::ShiftState ToShiftState(const GridMouse& mouse)
@@ -124,11 +91,10 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Gemrow"));
-    setApplicationTitle(QStringLiteral("Gemrow"));
-    setWindowIcon(GameIcon());
+    setWindowIcon(gemrow::GameIcon());
     // The first window created: the faces it and the dialogs name must be known before any of them is laid out.
     gemrow::RegisterWindowFonts();
-    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, QFont::SansSerif, false));
+    setFont(gemrow::WindowFont());
 
     CreateComponents();
     CreateMenu();
@@ -156,10 +122,11 @@ void TFormMain::CreateComponents()
     setCentralWidget(m_clientArea);
 
     QWidget* client = m_clientArea;
-    m_ui.LabelGameScoreTitle = TitleLabel(client, "LabelGameScoreTitle", QStringLiteral("Ваш счет:"), {25, 4}, kBlue);
-    m_ui.LabelGameScore = ScoreLabel(client, "LabelGameScore", {23, 18, 60, 26}, kBlue);
+    m_ui.LabelGameScoreTitle =
+        TitleLabel(client, "LabelGameScoreTitle", QStringLiteral("Ваш счет:"), {25, 4}, TextColour::Blue);
+    m_ui.LabelGameScore = ScoreLabel(client, "LabelGameScore", {23, 18, 60, 26}, TextColour::Blue);
     m_ui.LabelNextBalls =
-        TitleLabel(client, "LabelNextBalls", QStringLiteral("Следующие три:"), {137, 4}, kGreen);
+        TitleLabel(client, "LabelNextBalls", QStringLiteral("Следующие три:"), {137, 4}, TextColour::Green);
 
     m_ui.DrawGridNextBalls = new DrawGrid(3, 1, QSize(20, 20), 1, client);
     m_ui.DrawGridNextBalls->setObjectName(QStringLiteral("DrawGridNextBalls"));
@@ -170,8 +137,9 @@ void TFormMain::CreateComponents()
         });
     connect(m_ui.DrawGridNextBalls, &DrawGrid::clicked, this, &TFormMain::DrawGridNextBallsClick);
 
-    m_ui.LabelBestScoreTitle = TitleLabel(client, "LabelBestScoreTitle", QStringLiteral("Рекорд:"), {293, 4}, kRed);
-    m_ui.LabelBestScore = ScoreLabel(client, "LabelBestScore", {285, 18, 60, 26}, kRed);
+    m_ui.LabelBestScoreTitle =
+        TitleLabel(client, "LabelBestScoreTitle", QStringLiteral("Рекорд:"), {293, 4}, TextColour::Red);
+    m_ui.LabelBestScore = ScoreLabel(client, "LabelBestScore", {285, 18, 60, 26}, TextColour::Red);
 
     m_ui.DrawGridGameField = new DrawGrid(9, 9, QSize(40, 40), 0, client);
     m_ui.DrawGridGameField->setObjectName(QStringLiteral("DrawGridGameField"));
@@ -183,8 +151,7 @@ void TFormMain::CreateComponents()
     connect(m_ui.DrawGridGameField, &DrawGrid::mousePressed, this, &TFormMain::DrawGridGameFieldMouseDown);
     connect(m_ui.DrawGridGameField, &DrawGrid::mouseReleased, this, &TFormMain::DrawGridGameFieldMouseUp);
 
-    m_ui.GameTimer = new TQelTimer(this);
-    m_ui.GameTimer->setObjectName(QStringLiteral("GameTimer"));
+    m_ui.GameTimer = m_clock.Timer();
     connect(m_ui.GameTimer, &QTimer::timeout, this, &TFormMain::GameTimerTimer);
 }
 
@@ -236,7 +203,7 @@ void TFormMain::CreateMenu()
 
 void TFormMain::FormCreate()
 {
-    m_random.seed(static_cast<std::mt19937::result_type>(QDateTime::currentMSecsSinceEpoch()));
+    m_system.SeedFromClock();
     m_state.GameStatus = gemrow::Status::Idle;
     m_state.FirstNewGame = true;
     m_state.UndoAvailable = false;
@@ -279,16 +246,6 @@ void TFormMain::changeEvent(QEvent* event)
         ResumeGame();
 }
 
-QString TFormMain::applicationTitle() const
-{
-    return windowIconText();
-}
-
-void TFormMain::setApplicationTitle(const QString& title)
-{
-    setWindowIconText(title);
-}
-
 void TFormMain::NewGame()
 {
     m_engine.NewGame();
@@ -304,6 +261,32 @@ void TFormMain::MenuNewClick()
     if (m_state.FirstNewGame)
         FormSetup->exec();
     NewGame();
+}
+
+void TFormMain::PauseGame()
+{
+    m_clock.Pause();
+}
+
+void TFormMain::ResumeGame()
+{
+    m_clock.Resume();
+}
+
+void TFormMain::GameTimerTimer()
+{
+    if (m_clock.Tick())
+        EndGame();
+}
+
+void TFormMain::MenuSaveClick()
+{
+    m_savedGames.Save();
+}
+
+void TFormMain::MenuLoadClick()
+{
+    m_savedGames.Load();
 }
 
 void TFormMain::MenuEndClick()
@@ -349,6 +332,16 @@ void TFormMain::MenuViewHelpClick()
     m_helpWindow->ShowTopic(gemrow::BesideExecutable(QStringLiteral(".html")), QStringLiteral("Content"));
 }
 
+void TFormMain::DrawGridGameFieldDrawCell(int col, int row, const QRect& rect, QPainter& painter)
+{
+    BoardPictures::Draw(painter, rect, m_pictures.ForBoardCell(m_state, col, row));
+}
+
+void TFormMain::DrawGridNextBallsDrawCell(int col, int, const QRect& rect, QPainter& painter)
+{
+    BoardPictures::Draw(painter, rect, m_pictures.ForStripCell(m_state, col));
+}
+
 void TFormMain::DrawGridGameFieldMouseDown(const GridMouse& mouse)
 {
     gemrow::MouseButton button;
@@ -384,6 +377,18 @@ void TFormMain::RepaintNextBalls()
     m_ui.DrawGridNextBalls->repaint();
 }
 
+void TFormMain::UpdateScoreLabels()
+{
+    m_ui.LabelGameScore->setText(QString::number(m_state.Score));
+    const THallEntry& best = m_state.HallOfFame[0];
+    m_ui.LabelBestScore->setText(QString::number(best.Points));
+    // No hint for an empty table: the label then shows no tooltip at all.
+    QString hint;
+    if (best.Points > 0)
+        hint = FromShortString(best.Name) + QStringLiteral(" - ") + QString::fromStdString(FormatPlayTime(best.GameTime));
+    m_ui.LabelBestScore->setToolTip(hint);
+}
+
 void TFormMain::SetMenuEnabled(gemrow::MenuItem item, bool enabled)
 {
     switch (item) {
@@ -396,12 +401,12 @@ void TFormMain::SetMenuEnabled(gemrow::MenuItem item, bool enabled)
 
 void TFormMain::StartGameTimer()
 {
-    m_ui.GameTimer->setEnabled(true);
+    m_clock.StartTimer();
 }
 
 void TFormMain::StopGameTimer()
 {
-    m_ui.GameTimer->setEnabled(false);
+    m_clock.StopTimer();
 }
 
 void TFormMain::PlaySoundCue(gemrow::SoundCue cue)
@@ -412,28 +417,4 @@ void TFormMain::PlaySoundCue(gemrow::SoundCue cue)
 void TFormMain::ShowResultDialog()
 {
     FormResult->exec();
-}
-
-// A plain sleep of the UI thread: pending input and ticks wait for the end of the turn.
-void TFormMain::Sleep(int milliseconds)
-{
-    const auto scaled = static_cast<unsigned long>(milliseconds * m_sleepScale);
-    if (scaled > 0)
-        QThread::msleep(scaled);
-}
-
-double TFormMain::CurrentTime()
-{
-    if (m_clock)
-        return m_clock();
-    return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 86400000.0;
-}
-
-int TFormMain::RandomBelow(int bound)
-{
-    if (m_randomSource)
-        return m_randomSource(bound);
-    if (bound <= 1)
-        return 0;
-    return std::uniform_int_distribution<int>(0, bound - 1)(m_random);
 }

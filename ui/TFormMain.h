@@ -1,17 +1,17 @@
-// The main window: menu, board and preview grids, score labels, game clock; the engine's window services.
+// The main window: menu, board and preview grids, score labels and the game clock; the engine's window services.
 #pragma once
 
 #include "BoardPictures.h"
 #include "Engine.h"
+#include "GameClock.h"
 #include "GameState.h"
+#include "HostSystem.h"
+#include "SavedGameCommands.h"
 #include "SoundCues.h"
 #include "WindowServices.h"
 
 #include <QMainWindow>
 #include <QString>
-
-#include <functional>
-#include <random>
 
 class DrawGrid;
 class QAction;
@@ -62,10 +62,15 @@ public:
     gemrow::GameState& state() { return m_state; }
     gemrow::Engine& engine() { return m_engine; }
     const Components& components() const { return m_ui; }
+    // The clock, the generator and sleep; tests replace them here.
+    gemrow::HostSystem& system() { return m_system; }
+    const gemrow::GameClock& gameClock() const { return m_clock; }
+    gemrow::SavedGameCommands& savedGames() { return m_savedGames; }
+    gemrow::HelpWindow* helpWindow() const { return m_helpWindow; }
+    const gemrow::SoundCues& soundCues() const { return m_sound; }
 
-    // The text the desktop shows for the program (its taskbar button): "Gemrow", or "Gemrow - Пауза" while paused.
-    QString applicationTitle() const;
-    void setApplicationTitle(const QString& title);
+    // The text the desktop shows for the program: "Gemrow", or "Gemrow - Пауза" while paused.
+    QString applicationTitle() const { return m_clock.ApplicationTitle(); }
 
     void NewGame();
     void EndGame();
@@ -81,19 +86,6 @@ public:
     void StopGameTimer() override;
     void PlaySoundCue(gemrow::SoundCue cue) override;
     void ShowResultDialog() override;
-    void Sleep(int milliseconds) override;
-    double CurrentTime() override;
-    int RandomBelow(int bound) override;
-
-    // For tests: waits take factor times their length (0 runs animations without sleeping); the clock and the
-    // generator can be replaced (an empty function restores the real one) or reseeded.
-    void setSleepScale(double factor) { m_sleepScale = factor; }
-    void setClock(std::function<double()> clock) { m_clock = std::move(clock); }
-    void setRandomSource(std::function<int(int bound)> source) { m_randomSource = std::move(source); }
-    void seedRandom(unsigned seed) { m_random.seed(seed); }
-
-    gemrow::HelpWindow* helpWindow() const { return m_helpWindow; }
-    const gemrow::SoundCues& soundCues() const { return m_sound; }
 
 public slots:
     void MenuNewClick();
@@ -127,15 +119,13 @@ private:
     void DrawGridNextBallsClick();
 
     gemrow::GameState m_state;
-    gemrow::Engine m_engine{m_state, *this};
+    gemrow::HostSystem m_system;
+    gemrow::Engine m_engine{m_state, *this, m_system};
+    gemrow::GameClock m_clock{*this, m_state, m_system};
+    gemrow::SavedGameCommands m_savedGames{*this, m_state, m_engine, m_clock, *this};
     Components m_ui;
     QWidget* m_clientArea = nullptr;
     gemrow::BoardPictures m_pictures;
     gemrow::SoundCues m_sound;
     gemrow::HelpWindow* m_helpWindow = nullptr; // made by the first help command
-
-    std::mt19937 m_random;
-    std::function<int(int)> m_randomSource;
-    std::function<double()> m_clock;
-    double m_sleepScale = 1.0;
 };

@@ -8,7 +8,7 @@ namespace gemrow::test {
 
 PlayerNameText Name(const QString& text)
 {
-    return PlayerNameText::FromBytes(ToCp1251(text).toStdString());
+    return ToPlayerName(text);
 }
 
 TSavedGame SampleGame(const QString& name, const QString& password)

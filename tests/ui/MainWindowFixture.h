@@ -59,13 +59,14 @@ public:
     MainWindowFixture()
     {
         SetMessageSink([this](MessageKind, const QString& caption, const QString& text) {
-            messages << caption + QStringLiteral(": ") + text;
+            captions << caption;
+            messages << text;
         });
         CreateForms(m_files.filePath(QStringLiteral("gemrow.ini")), m_files.filePath(QStringLiteral("gemrow.hof")));
         window = FormMain;
-        window->setSleepScale(0.0);
-        window->setClock([this] { return now; });
-        window->setRandomSource([this](int bound) {
+        window->system().setSleepScale(0.0);
+        window->system().setClock([this] { return now; });
+        window->system().setRandomSource([this](int bound) {
             if (!script.empty()) {
                 const int value = script.front();
                 script.pop_front();
@@ -123,9 +124,11 @@ public:
     }
 
     TFormMain* window = nullptr;
-    double now = 20000.25; // days since 1970: a quarter past midnight
+    double now = 20000.25; // days on the monotonic clock
     std::deque<int> script;
     std::mt19937 generator{7};
+    // The message boxes shown, in order.
+    QStringList captions;
     QStringList messages;
 
 private:

@@ -195,7 +195,7 @@ void TestFormMain::bestScoreLabelAndHint()
     QFETCH(QString, label);
     QFETCH(QString, tooltip);
     gemrow::THallEntry& best = f->state().HallOfFame[0];
-    best.Name = gemrow::PlayerNameText::FromBytes(gemrow::ToCp1251(QStringLiteral("Вася Пёткин")).toStdString());
+    best.Name = gemrow::ToPlayerName(QStringLiteral("Вася Пёткин"));
     best.Points = points;
     best.GameTime = (3600 + 2 * 60 + 3) / 86400.0;
     f->window->UpdateScoreLabels();

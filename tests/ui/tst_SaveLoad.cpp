@@ -1,12 +1,11 @@
-// The save and load commands in the real main window: prompts, files, messages, and the game around them.
-#include "BoardText.h"
+// The save and load commands in the real main window: prompts, files, messages, the game around them, and
+// saves that fail part-way or find no file to replace.
+#include "MainWindowFixture.h"
+
 #include "Cp1251.h"
-#include "Forms.h"
-#include "MessageBoxes.h"
-#include "SaveLoad.h"
+#include "FileFaults.h"
 #include "SampleGames.h"
 #include "SavedGameFile.h"
-#include "TFormMain.h"
 #include "TFormPass.h"
 #include "TQelTimer.h"
 
@@ -15,12 +14,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
 
 #include <cmath>
 #include <deque>
@@ -37,6 +33,13 @@ const QString kOpenFailed = QStringLiteral("Не удалось открыть �
 const QString kReadFailed = QStringLiteral("Ошибка чтения сохраненной игры из файла!");
 const QString kWrongVersion = QStringLiteral("Версия сохраненной игры не соответствует версии программы!");
 const QString kWrongPassword = QStringLiteral("Пароль введен неверно!");
+
+// Types text key by key into the focused control, Cyrillic included (QTest::keyClicks knows only ASCII).
+void Type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
 
 // What the commands may change, compared as one value.
 struct Snapshot {
@@ -83,9 +86,8 @@ class TestSaveLoad : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
-    void cleanupTestCase();
+    void cleanup() { f.reset(); }
 
     void fileDialogs();
     void realOpenDialogAddsTheSuffix();
@@ -103,46 +105,35 @@ private slots:
     void fileChangedBehindThePrompt();
     void loadStartsAGame_data();
     void loadStartsAGame();
+    void saveFailures_data();
     void saveFailures();
 
 private:
-    GameState& St() { return FormMain->state(); }
-    const TFormMain::Components& Ui() { return FormMain->components(); }
+    GameState& St() { return f->state(); }
+    const TFormMain::Components& Ui() { return f->ui(); }
     QString Path(const QString& name) const { return dir.filePath(name); }
 
     void InstallChooser();
     void UseGame(const TSavedGame& game);
     Snapshot Take();
-    // The next password prompt gets this entry and Ok, or Cancel when there is none; the clock may move
+    // The next password prompt gets this entry and Ok, or Cancel when there is none; the f->now may move
     // on while it stands open. A prompt that never opens leaves the answer unused.
     void AnswerPrompt(std::optional<QString> entry, double linger = 0.0);
     void Run(void (TFormMain::*command)());
     static void WriteRaw(const QString& path, const QByteArray& bytes);
     static QByteArray ReadRaw(const QString& path);
 
-    QTemporaryDir dir;
-    double clock = 20000.0;
+    std::optional<test::MainWindowFixture> f;
+    QTemporaryDir dir; // the saved games
     std::deque<QString> chosen; // answers of the file dialogs; none left means Cancel
     QStringList dialogsShown;
     QStringList prompts;
-    QStringList messages;
     std::optional<Snapshot> duringPrompt;
 };
 
-void TestSaveLoad::initTestCase()
-{
-    QVERIFY(dir.isValid());
-    SetMessageSink([this](MessageKind, const QString&, const QString& text) { messages << text; });
-    CreateForms(Path("gemrow.ini"), Path("gemrow.hof"));
-    FormMain->setSleepScale(0);
-    FormMain->setClock([this] { return clock; });
-    FormMain->seedRandom(7);
-    InstallChooser();
-}
-
 void TestSaveLoad::InstallChooser()
 {
-    SetSavedGameFileChooser([this](SavedGameDialog kind) {
+    FormMain->savedGames().SetFileChooser([this](SavedGameDialog kind) {
         dialogsShown << (kind == SavedGameDialog::Save ? "save" : "open");
         if (chosen.empty())
             return QString();
@@ -152,28 +143,22 @@ void TestSaveLoad::InstallChooser()
     });
 }
 
-void TestSaveLoad::cleanupTestCase()
-{
-    SetSavedGameFileChooser({});
-    DestroyForms();
-    SetMessageSink({});
-}
-
 // Each case starts in a running game with an undo available and nothing pending.
 void TestSaveLoad::init()
 {
-    QCoreApplication::processEvents();
-    clock = 20000.0;
+    QVERIFY(dir.isValid());
+    f.emplace();
+    f->now = 20000.0;
+    InstallChooser();
     St().FirstNewGame = false;
     St().PlayerName = test::Name(QStringLiteral("Инкогнито"));
     FormMain->NewGame();
     St().UndoAvailable = true;
     FormMain->SetMenuEnabled(MenuItem::MenuBack, true);
-    St().StartTime = clock - 0.0625;
+    St().StartTime = f->now - 0.0625;
     chosen.clear();
     dialogsShown.clear();
     prompts.clear();
-    messages.clear();
     duringPrompt.reset();
 }
 
@@ -185,7 +170,7 @@ void TestSaveLoad::UseGame(const TSavedGame& game)
     St().BallCount = game.BallCount;
     St().NextColors = game.NextColors;
     St().NextPos = game.NextPos;
-    St().StartTime = clock - game.ElapsedTime;
+    St().StartTime = f->now - game.ElapsedTime;
 }
 
 Snapshot TestSaveLoad::Take()
@@ -200,7 +185,7 @@ Snapshot TestSaveLoad::Take()
                     s.Selected,
                     s.UndoAvailable,
                     s.GameStatus,
-                    clock - s.StartTime,
+                    f->now - s.StartTime,
                     Ui().GameTimer->isActive(),
                     {Ui().MenuBack->isEnabled(), Ui().MenuPause->isEnabled(), Ui().MenuSave->isEnabled(),
                      Ui().MenuEnd->isEnabled()},
@@ -212,14 +197,16 @@ void TestSaveLoad::AnswerPrompt(std::optional<QString> entry, double linger)
     QTimer::singleShot(0, FormPass, [this, entry, linger] {
         if (!FormPass->isVisible())
             return;
-        prompts << FormPass->LabelAsk->text();
+        prompts << FormPass->Prompt();
         duringPrompt = Take();
-        clock += linger;
+        f->now += linger;
+        // As a player answers: typing into the entry, which has the focus, then Enter or Esc.
+        QWidget* entryField = FormPass->focusWidget();
         if (entry) {
-            FormPass->EditPass->setText(*entry);
-            QTest::mouseClick(FormPass->ButtonOk, Qt::LeftButton);
+            Type(entryField, *entry);
+            QTest::keyClick(entryField, Qt::Key_Return);
         } else {
-            QTest::mouseClick(FormPass->ButtonCancel, Qt::LeftButton);
+            QTest::keyClick(entryField, Qt::Key_Escape);
         }
     });
 }
@@ -272,7 +259,7 @@ void TestSaveLoad::fileDialogs()
 void TestSaveLoad::realOpenDialogAddsTheSuffix()
 {
     WriteRaw(Path("typed.gmr"), EncodeSavedGame(test::SampleGame(QStringLiteral("Typed"), QString())));
-    SetSavedGameFileChooser({});
+    FormMain->savedGames().SetFileChooser({});
     QTimer::singleShot(0, FormMain, [this] {
         auto* dialog = FormMain->findChild<QFileDialog*>(QStringLiteral("OpenDialog"));
         if (!dialog || !dialog->isVisible()) {
@@ -288,7 +275,7 @@ void TestSaveLoad::realOpenDialogAddsTheSuffix()
     });
     Run(&TFormMain::MenuLoadClick);
     InstallChooser();
-    QCOMPARE(messages, QStringList());
+    QCOMPARE(f->messages, QStringList());
     QCOMPARE(prompts, QStringList{QStringLiteral("Typed, введите пароль:")});
     QCOMPARE(St().PlayerName.View(), "Typed");
 }
@@ -301,7 +288,7 @@ void TestSaveLoad::saveWritesTheRecord()
     AnswerPrompt(QStringLiteral("Secret"));
     Run(&TFormMain::MenuSaveClick);
 
-    QCOMPARE(messages, QStringList());
+    QCOMPARE(f->messages, QStringList());
     QCOMPARE(dialogsShown, QStringList{"save"});
     QCOMPARE(ReadRaw(Path("record.gmr")), EncodeSavedGame(test::SampleGame(QStringLiteral("Иван"), QStringLiteral("Secret"))));
     QCOMPARE(St().GameStatus, Status::Playing);
@@ -339,7 +326,7 @@ void TestSaveLoad::saveThenLoad()
     chosen = {path};
     AnswerPrompt(password);
     Run(&TFormMain::MenuSaveClick);
-    QCOMPARE(messages, QStringList());
+    QCOMPARE(f->messages, QStringList());
     QCOMPARE(ReadRaw(path), EncodeSavedGame(saved));
 
     // Another game, a ball selected and a move to undo; then the load replaces all of it.
@@ -348,12 +335,12 @@ void TestSaveLoad::saveThenLoad()
     St().Selected = true;
     St().UndoAvailable = true;
     FormMain->SetMenuEnabled(MenuItem::MenuBack, true);
-    clock += 0.5;
+    f->now += 0.5;
     chosen = {path};
     AnswerPrompt(password);
     Run(&TFormMain::MenuLoadClick);
 
-    QCOMPARE(messages, QStringList());
+    QCOMPARE(f->messages, QStringList());
     QCOMPARE(prompts.last(), QStringLiteral("Пётр, введите пароль:"));
     QCOMPARE(duringPrompt->GameStatus, Status::Paused);
     Snapshot expected = atSave;
@@ -388,7 +375,7 @@ void TestSaveLoad::promptNamesThePlayer()
     AnswerPrompt(QStringLiteral("pw"));
     Run(&TFormMain::MenuLoadClick);
 
-    QCOMPARE(messages, QStringList());
+    QCOMPARE(f->messages, QStringList());
     QCOMPARE(prompts, (QStringList{prompt, prompt}));
     QCOMPARE(St().PlayerName, test::Name(name));
 }
@@ -396,22 +383,22 @@ void TestSaveLoad::promptNamesThePlayer()
 void TestSaveLoad::promptTimeCountsInTheSavedTimeOnly()
 {
     constexpr double kMinute = 1.0 / 1440;
-    const double playTime = clock - St().StartTime;
+    const double playTime = f->now - St().StartTime;
     chosen = {Path("slow.gmr")};
     AnswerPrompt(QStringLiteral("pw"), kMinute);
-    SetSavedGameFileChooser([this](SavedGameDialog) {
-        clock += 2 * kMinute; // the file dialog does not count
+    FormMain->savedGames().SetFileChooser([this](SavedGameDialog) {
+        f->now += 2 * kMinute; // the file dialog does not count
         return Path("slow.gmr");
     });
     Run(&TFormMain::MenuSaveClick);
     InstallChooser();
 
-    QCOMPARE(messages, QStringList());
+    QCOMPARE(f->messages, QStringList());
     const SavedGameRead read = ReadSavedGameFile(Path("slow.gmr"));
     QCOMPARE(read.fault, SavedGameFault::None);
     QVERIFY(std::abs(read.game.ElapsedTime - (playTime + kMinute)) < 1e-9);
     // The game that plays on counts neither the prompt nor the file dialog.
-    QVERIFY(std::abs((clock - St().StartTime) - playTime) < 1e-9);
+    QVERIFY(std::abs((f->now - St().StartTime) - playTime) < 1e-9);
 }
 
 void TestSaveLoad::cancelLeavesTheGameAsItWas_data()
@@ -445,7 +432,7 @@ void TestSaveLoad::cancelLeavesTheGameAsItWas()
     Run(save ? &TFormMain::MenuSaveClick : &TFormMain::MenuLoadClick);
 
     QCOMPARE(dialogsShown, dialogs);
-    QCOMPARE(messages, QStringList());
+    QCOMPARE(f->messages, QStringList());
     QVERIFY(!QFile::exists(Path("cancelled.gmr")));
     QCOMPARE(Take(), before);
     if (!save && !atPrompt)
@@ -504,7 +491,7 @@ void TestSaveLoad::loadFailures()
     AnswerPrompt(entry);
     Run(&TFormMain::MenuLoadClick);
 
-    QCOMPARE(messages, QStringList{message});
+    QCOMPARE(f->messages, QStringList{message});
     QCOMPARE(prompts.size(), asked ? 1 : 0);
     QCOMPARE(Take(), before);
 }
@@ -521,7 +508,7 @@ void TestSaveLoad::loadsLongAndReadOnlyFiles()
         chosen = {Path(name)};
         AnswerPrompt(QStringLiteral("pw"));
         Run(&TFormMain::MenuLoadClick);
-        QCOMPARE(messages, QStringList());
+        QCOMPARE(f->messages, QStringList());
         QCOMPARE(St().PlayerName.View(), "Anna");
         QCOMPARE(St().Score, test::SampleGame().Score);
     }
@@ -536,7 +523,7 @@ void TestSaveLoad::fileChangedBehindThePrompt()
     QTimer::singleShot(0, FormPass, [path] { QFile::resize(path, 10); });
     AnswerPrompt(QStringLiteral("pw"));
     Run(&TFormMain::MenuLoadClick);
-    QCOMPARE(messages, QStringList());
+    QCOMPARE(f->messages, QStringList());
     QCOMPARE(St().PlayerName.View(), "Before");
 }
 
@@ -568,10 +555,10 @@ void TestSaveLoad::loadStartsAGame()
     chosen = {Path("start.gmr")};
     AnswerPrompt(QString());
     Run(&TFormMain::MenuLoadClick);
-    QCOMPARE(messages, QStringList());
+    QCOMPARE(f->messages, QStringList());
     QCOMPARE(St().GameStatus, Status::Playing);
     QVERIFY(Ui().GameTimer->isActive());
-    QCOMPARE(clock - St().StartTime, test::SampleGame().ElapsedTime);
+    QCOMPARE(f->now - St().StartTime, test::SampleGame().ElapsedTime);
     QVERIFY(!Ui().MenuBack->isEnabled());
     QVERIFY(Ui().MenuPause->isEnabled());
     QVERIFY(Ui().MenuSave->isEnabled());
@@ -579,27 +566,66 @@ void TestSaveLoad::loadStartsAGame()
     QCOMPARE(Ui().LabelGameScore->text(), QString::number(test::SampleGame().Score));
     QCOMPARE(FormMain->applicationTitle(), QStringLiteral("Gemrow"));
 
-    // The clock goes on from the stored time.
-    clock += 0.25;
-    QCOMPARE(clock - St().StartTime, test::SampleGame().ElapsedTime + 0.25);
+    // The f->now goes on from the stored time.
+    f->now += 0.25;
+    QCOMPARE(f->now - St().StartTime, test::SampleGame().ElapsedTime + 0.25);
+}
+
+// The message shows, whatever stood at the chosen name stays as it was, nothing is left behind, and the
+// game plays on as before.
+void TestSaveLoad::saveFailures_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("no such folder") << "folder";
+    QTest::newRow("no room for the temporary beside the old file") << "long name";
+    QTest::newRow("disk full part-way") << "full";
+    QTest::newRow("a directory in the file's place") << "directory";
+    QTest::newRow("a pipe in the file's place") << "pipe";
 }
 
 void TestSaveLoad::saveFailures()
 {
-    // A folder that does not exist, and a name whose temporary cannot be made beside the old file.
-    const QString longName = Path(QString(250, QLatin1Char('s')));
-    const QByteArray old("an older saved game");
-    WriteRaw(longName, old);
-    for (const QString& path : {Path("no/such/folder/game.gmr"), longName}) {
-        init();
-        const Snapshot before = Take();
-        chosen = {path};
-        AnswerPrompt(QStringLiteral("pw"));
+    QFETCH(QString, how);
+    QString path = Path(how + ".gmr");
+    if (how == "folder")
+        path = Path("no/such/folder/game.gmr");
+    else if (how == "long name")
+        path = Path(QString(250, QLatin1Char('s'))); // its temporary's longer name cannot be made
+    const QByteArray node = QFile::encodeName(path);
+    if (how == "long name" || how == "full")
+        WriteRaw(path, EncodeSavedGame(test::SampleGame(QStringLiteral("Старый"), QStringLiteral("pw"))));
+    else if (how == "directory")
+        QVERIFY(QDir(dir.path()).mkdir(how + ".gmr"));
+    else if (how == "pipe")
+        QCOMPARE(::mkfifo(node.constData(), 0600), 0);
+    const QByteArray old = QFileInfo(path).isFile() ? ReadRaw(path) : QByteArray(); // a pipe would block
+    const QStringList entries = test::Entries(dir.path());
+    const Snapshot before = Take();
+
+    chosen = {path};
+    AnswerPrompt(QStringLiteral("pw"));
+    {
+        std::optional<test::FileSizeLimit> full;
+        if (how == "full")
+            full.emplace(100);
         Run(&TFormMain::MenuSaveClick);
-        QCOMPARE(messages, QStringList{kSaveFailed});
-        QCOMPARE(Take(), before);
     }
-    QCOMPARE(ReadRaw(longName), old);
+
+    QCOMPARE(f->messages, QStringList{kSaveFailed});
+    QCOMPARE(Take(), before);
+    QCOMPARE(test::Entries(dir.path()), entries);
+    struct stat info {};
+    if (how == "folder") {
+        QVERIFY(!QFileInfo::exists(Path("no")));
+    } else {
+        QCOMPARE(::stat(node.constData(), &info), 0);
+        if (how == "directory")
+            QVERIFY(S_ISDIR(info.st_mode));
+        else if (how == "pipe")
+            QVERIFY(S_ISFIFO(info.st_mode));
+        else
+            QCOMPARE(ReadRaw(path), old);
+    }
 }
 
 QTEST_MAIN(TestSaveLoad)

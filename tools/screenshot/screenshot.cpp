@@ -52,7 +52,7 @@ Move ChooseMove(const GameState& state)
                     GameState trial = state;
                     trial.AnimateMove = trial.AnimateDelete = false;
                     trial.SelCol = fc, trial.SelRow = fr, trial.DestCol = tc, trial.DestRow = tr;
-                    Engine engine(trial, services);
+                    Engine engine(trial, services, services);
                     if (!engine.FindPathAndMove())
                         continue;
                     const int run = RunThrough(trial.Field, tc, tr);
@@ -83,8 +83,8 @@ int main(int argc, char* argv[])
     QTemporaryDir files;
     CreateForms(files.filePath("gemrow.ini"), files.filePath("gemrow.hof"));
     TFormMain& window = *FormMain;
-    window.setSleepScale(0.0);
-    window.seedRandom(20261216);
+    window.system().setSleepScale(0.0);
+    window.system().seedRandom(20261216);
     window.show();
 
     GameState& state = window.state();

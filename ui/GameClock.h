@@ -1,0 +1,43 @@
+// The game clock on screen: the game timer whose ticks show the play time in the window's caption, and the
+// application title that tells a paused game.
+#pragma once
+
+#include "PlayClock.h"
+
+#include <QString>
+
+class QWidget;
+class TQelTimer;
+
+namespace gemrow {
+
+class GameClock {
+public:
+    // window shows the caption and the title and owns the timer.
+    GameClock(QWidget& window, GameState& state, SystemServices& system);
+
+    // GameTimer: ticks once a second while enabled; its owner connects the tick to its handler.
+    TQelTimer* Timer() const { return m_timer; }
+    const PlayClock& Clock() const { return m_clock; }
+
+    void StartTimer();
+    void StopTimer();
+
+    // PauseGame and ResumeGame: a playing game pauses, its timer stops and the title says "Пауза"; a paused
+    // one plays on. Anything else changes nothing.
+    void Pause();
+    void Resume();
+
+    // A tick: while a game plays, the caption shows its play time. True when a whole day of play ends it.
+    bool Tick();
+
+    // The text the desktop shows for the program: "Gemrow", or "Gemrow - Пауза" while paused.
+    QString ApplicationTitle() const;
+
+private:
+    QWidget& m_window;
+    PlayClock m_clock;
+    TQelTimer* m_timer;
+};
+
+} // namespace gemrow

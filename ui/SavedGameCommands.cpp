@@ -1,0 +1,122 @@
+// SavedGameCommands: every step and message of saving and loading a game.
+#include "SavedGameCommands.h"
+
+#include "Cp1251.h"
+#include "Forms.h"
+#include "GameClock.h"
+#include "MessageBoxes.h"
+#include "SavedGameFile.h"
+#include "TFormPass.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+
+namespace gemrow {
+
+void ConfigureSavedGameDialog(QFileDialog& dialog, SavedGameDialog kind)
+{
+    const bool save = kind == SavedGameDialog::Save;
+    dialog.setWindowTitle(save ? QStringLiteral("Сохраните игру в файл")
+                               : QStringLiteral("Выберите файл с сохраненной игрой"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The open dialog takes names of files that do not exist; the command then says it cannot open them.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog.setNameFilter(QStringLiteral("Gemrow saved games (.gmr) (*.gmr)"));
+    dialog.setDefaultSuffix(QStringLiteral("gmr"));
+    dialog.setSizeGripEnabled(true);
+    dialog.setDirectory(QCoreApplication::applicationDirPath());
+}
+
+SavedGameCommands::SavedGameCommands(QWidget& owner, GameState& state, Engine& engine, GameClock& clock,
+                                     WindowServices& window)
+    : m_owner(owner), m_state(state), m_engine(engine), m_clock(clock), m_window(window)
+{
+}
+
+// SaveDialog and OpenDialog are made on first use and then kept by the main window, like its other parts.
+QString SavedGameCommands::ChooseFile(SavedGameDialog kind)
+{
+    if (m_chooser)
+        return m_chooser(kind);
+    const QString name = kind == SavedGameDialog::Save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog");
+    auto* dialog = m_owner.findChild<QFileDialog*>(name, Qt::FindDirectChildrenOnly);
+    if (!dialog) {
+        dialog = new QFileDialog(&m_owner);
+        dialog->setObjectName(name);
+    }
+    ConfigureSavedGameDialog(*dialog, kind);
+    if (dialog->exec() != QDialog::Accepted)
+        return {};
+    const QStringList files = dialog->selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
+}
+
+std::optional<std::string> SavedGameCommands::AskPassword(const PlayerNameText& name)
+{
+    const std::optional<QString> typed = FormPass->Ask(FromShortString(name));
+    if (!typed)
+        return std::nullopt;
+    return ToCp1251(*typed).toStdString();
+}
+
+void SavedGameCommands::Save()
+{
+    m_clock.Pause();
+
+    const std::optional<std::string> typed = AskPassword(m_state.PlayerName);
+    if (!typed) {
+        m_clock.Resume();
+        return;
+    }
+    // Taken now that the prompt has closed, so the time it stood open counts; the file dialog's does not.
+    const TSavedGame game = SaveRecord(m_state, *typed, m_clock.Clock().PlayTime());
+
+    const QString path = ChooseFile(SavedGameDialog::Save);
+    if (!path.isEmpty() && !WriteSavedGameFile(path, game))
+        ShowError(QStringLiteral("Не удалось сохранить игру в файл!"));
+    m_clock.Resume();
+}
+
+void SavedGameCommands::Load()
+{
+    m_clock.Pause();
+
+    const QString path = ChooseFile(SavedGameDialog::Open);
+    if (!path.isEmpty()) {
+        const SavedGameRead read = ReadSavedGameFile(path);
+        const char* refusal = nullptr;
+        switch (read.fault) {
+        case SavedGameFault::None: break;
+        case SavedGameFault::CannotOpen: refusal = "Не удалось открыть файл с сохраненной игрой!"; break;
+        case SavedGameFault::Unreadable: refusal = "Ошибка чтения сохраненной игры из файла!"; break;
+        case SavedGameFault::WrongVersion:
+            refusal = "Версия сохраненной игры не соответствует версии программы!";
+            break;
+        }
+        if (refusal) {
+            ShowError(QString::fromUtf8(refusal));
+            m_clock.Resume();
+            return;
+        }
+
+        const std::optional<std::string> typed = AskPassword(read.game.PlayerName);
+        if (!typed) {
+            m_clock.Resume();
+            return;
+        }
+        if (!PasswordMatches(read.game, *typed)) {
+            ShowError(QStringLiteral("Пароль введен неверно!"));
+            m_clock.Resume();
+            return;
+        }
+        RestoreSavedGame(read.game, m_state, m_engine, m_clock.Clock().Now());
+    }
+
+    m_clock.Resume();
+    m_window.RepaintGameField();
+    m_window.RepaintNextBalls();
+    m_window.UpdateScoreLabels();
+}
+
+} // namespace gemrow
