@@ -1,4 +1,5 @@
-// The 31 pictures of the board and the preview strip, loaded once, and which one a cell shows.
+// The 31 pictures of the board and the preview strip, and which one a cell shows: at a device pixel ratio of 1
+// the embedded bitmaps, at any other ratio the same designs drawn for that ratio.
 #pragma once
 
 #include "GameState.h"
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QPainter;
 class QRect;
@@ -18,32 +20,43 @@ public:
     // The plain face of every tile and preview square; also what a missing picture is drawn as.
     static const QColor& FaceColor();
 
-    // A picture missing from the resources stays null and is drawn as the plain face.
+    // The embedded bitmaps, for ratio 1. A picture missing from the resources stays null and is drawn as the
+    // plain face.
     void Load();
 
     // The picture for a board code once the preview setting and the selection have been applied to it:
     // 0 empty, 1..7 a ball, 11..17 the selected ball, 21..27 a landing marker, negative a path cell.
     // Any other code gets the empty tile.
-    const QPixmap& ForBoardCode(std::int32_t code) const;
+    const QPixmap& ForBoardCode(std::int32_t code, double ratio = 1.0);
     // The preview square of colour 1..7; 0, or any other value, gets the empty square.
-    const QPixmap& ForStripColor(std::int32_t color) const;
+    const QPixmap& ForStripColor(std::int32_t color, double ratio = 1.0);
 
     // What a board cell shows: its code, an announced cell as empty while the board shows no landing cells,
     // the selected ball highlighted.
-    const QPixmap& ForBoardCell(const GameState& state, int col, int row) const;
+    const QPixmap& ForBoardCell(const GameState& state, int col, int row, double ratio = 1.0);
     // What a preview square shows: the announced colour during a game while the strip shows colours.
-    const QPixmap& ForStripCell(const GameState& state, int col) const;
+    const QPixmap& ForStripCell(const GameState& state, int col, double ratio = 1.0);
 
-    // The whole picture into rect; a picture of the cell's size is copied unscaled.
+    // The whole picture into rect, one device pixel for one: a picture made for the painter's ratio fills a
+    // cell of its logical size exactly, so nothing is ever enlarged.
     static void Draw(QPainter& painter, const QRect& rect, const QPixmap& picture);
 
+    // The ratio the painter paints at: a window moved to another screen paints at that screen's ratio, and
+    // nothing but the paint itself tells.
+    static double PaintRatio(const QPainter& painter);
+
 private:
-    QPixmap CellBitmap;
-    QPixmap PathBitmap;
-    QPixmap NextEmptyBitmap;
-    // Index c: ball c; 7 + c: landing marker c; 14 + c: preview c; 21 + c: selected ball c. Index 0 stays empty:
-    // painting needs no scratch picture here.
-    std::array<QPixmap, 29> Bitmaps;
+    // One picture of each of the 31: 0 the empty tile, 1 the path mark, 2 the empty preview square, then
+    // for colour c (1..7) the ball at 2 + c, the landing marker at 9 + c, the preview ball at 16 + c and the
+    // selected ball at 23 + c.
+    static constexpr int kPictureCount = 31;
+    using Set = std::array<QPixmap, kPictureCount>;
+
+    const QPixmap& Picture(int slot, double ratio);
+
+    Set m_embedded;
+    // Drawn on first use, one set per ratio met, each picture only when a cell first shows it.
+    std::vector<std::pair<double, Set>> m_drawn;
 };
 
 } // namespace gemrow

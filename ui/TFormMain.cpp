@@ -168,6 +168,9 @@ void TFormMain::CreateMenu()
     };
 
     QMenuBar* bar = menuBar();
+    // Desktops that show menus outside the window take only the entries that open a drop-down, and
+    // "Настройки" is a command on the bar itself: the bar stays in the window.
+    bar->setNativeMenuBar(false);
     // The bar keeps the desktop's own colours; only the client area takes the window colour.
     bar->setPalette(QApplication::palette(bar));
 
@@ -234,16 +237,11 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+// Minimising pauses the game, and the player's return ends the pause.
 void TFormMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
-    if (isMinimized() && !wasMinimized)
-        PauseGame();
-    else if (!isMinimized() && wasMinimized)
-        ResumeGame();
+    m_awayPause.WindowChanged(event);
 }
 
 void TFormMain::NewGame()
@@ -296,7 +294,7 @@ void TFormMain::MenuEndClick()
 
 void TFormMain::MenuPauseClick()
 {
-    showMinimized();
+    m_awayPause.PauseAndMinimise();
 }
 
 void TFormMain::MenuBackClick()
@@ -334,12 +332,12 @@ void TFormMain::MenuViewHelpClick()
 
 void TFormMain::DrawGridGameFieldDrawCell(int col, int row, const QRect& rect, QPainter& painter)
 {
-    BoardPictures::Draw(painter, rect, m_pictures.ForBoardCell(m_state, col, row));
+    BoardPictures::Draw(painter, rect, m_pictures.ForBoardCell(m_state, col, row, BoardPictures::PaintRatio(painter)));
 }
 
 void TFormMain::DrawGridNextBallsDrawCell(int col, int, const QRect& rect, QPainter& painter)
 {
-    BoardPictures::Draw(painter, rect, m_pictures.ForStripCell(m_state, col));
+    BoardPictures::Draw(painter, rect, m_pictures.ForStripCell(m_state, col, BoardPictures::PaintRatio(painter)));
 }
 
 void TFormMain::DrawGridGameFieldMouseDown(const GridMouse& mouse)

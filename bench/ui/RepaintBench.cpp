@@ -48,6 +48,42 @@ void BM_BoardRenderToImage(benchmark::State& state)
 }
 BENCHMARK(BM_BoardRenderToImage)->Unit(benchmark::kMicrosecond);
 
+// The same at a device pixel ratio of 2: the pictures drawn for that ratio, one device pixel for one.
+void BM_BoardRenderToImageAtRatio2(benchmark::State& state)
+{
+    DrawGrid* grid = Window().components().DrawGridGameField;
+    QImage image(grid->size() * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2.0);
+    for (auto _ : state) {
+        grid->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_BoardRenderToImageAtRatio2)->Unit(benchmark::kMicrosecond);
+
+// What a first paint at a new ratio costs: the empty board and strip of a fresh window, whose pictures are drawn
+// for that ratio as the cells first show them.
+void BM_FirstPaintAtANewRatio(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* window = new TFormMain;
+        DrawGrid* board = window->components().DrawGridGameField;
+        DrawGrid* strip = window->components().DrawGridNextBalls;
+        QImage boardImage(board->size() * 2, QImage::Format_ARGB32_Premultiplied);
+        boardImage.setDevicePixelRatio(2.0);
+        QImage stripImage(strip->size() * 2, QImage::Format_ARGB32_Premultiplied);
+        stripImage.setDevicePixelRatio(2.0);
+        state.ResumeTiming();
+        board->render(&boardImage);
+        strip->render(&stripImage);
+        state.PauseTiming();
+        delete window;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstPaintAtANewRatio)->Unit(benchmark::kMicrosecond);
+
 void BM_BoardRepaintShown(benchmark::State& state)
 {
     TFormMain& window = Window();
