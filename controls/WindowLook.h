@@ -20,10 +20,15 @@ inline const QColor Green{0, 128, 0};
 inline const QColor Red{255, 0, 0};
 } // namespace TextColour
 
-// Sizes are in pixels, as the windows were laid out: 8 points at 96 dpi is 11 pixels.
+// Sizes are in pixels, as the windows were laid out: 8 points at 96 dpi is 11 pixels. "MS Sans Serif" is a
+// bitmap face made for one size: on a screen whose device pixel ratio is not 1 it would be drawn as small
+// glyphs spread apart, so there a scalable sans serif of the same widths and a real bold take its place, a
+// pixel larger so that its letters stand as tall.
 QFont PixelFont(const QString& family, int pixels, bool bold = false, QFont::StyleHint hint = QFont::AnyStyle);
 // "MS Sans Serif" at 11 pixels: every window's own face.
 QFont WindowFont();
+// True when the screens have a device pixel ratio other than 1, so text needs the scalable faces.
+bool ScaledScreens();
 
 void SetTextColour(QWidget* widget, const QColor& colour);
 
@@ -31,9 +36,9 @@ void SetTextColour(QWidget* widget, const QColor& colour);
 // "MS Sans Serif" and "Tahoma"); harmless when they are missing. Runs once, before the first window.
 void RegisterWindowFonts();
 
-// The program icon: three balls on a board tile, drawn for every size a desktop asks of it.
+// The program icon: three balls on a board tile, drawn for whatever size and ratio a desktop asks of it.
 QIcon GameIcon();
-// The icon at size x size pixels.
+// The icon at size x size device pixels.
 QPixmap GameIconPixmap(int size);
 
 } // namespace gemrow

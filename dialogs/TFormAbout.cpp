@@ -1,13 +1,18 @@
 // TFormAbout.
 #include "TFormAbout.h"
 
+#include "IconImage.h"
 #include "QelLabels.h"
 #include "WindowLook.h"
 
 #include <QLabel>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,14 +21,25 @@ QFont SansSerif(int pixels)
     return gemrow::PixelFont(QStringLiteral("MS Sans Serif"), pixels, false, QFont::SansSerif);
 }
 
-// Centred in its box at a fixed size, whatever the length of the text.
+// Centred in its box at a fixed size, whatever the length of the text. The scalable face that stands in for the
+// bitmap face on scaled screens is a little wider at the larger sizes and reaches further below the line: there
+// a box grows, about its centre and downwards, into the free space around it, so the text stays whole and where
+// it was.
 template <class Label>
-Label* PlaceLabel(QWidget* parent, const char* name, const QString& text, const QRect& box)
+Label* PlaceLabel(QWidget* parent, const char* name, const QString& text, QRect box, const QFont& font)
 {
     auto* label = new Label(parent);
     label->setObjectName(QLatin1String(name));
     label->setText(text);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setFont(font);
+    if (gemrow::ScaledScreens()) {
+        const QFontMetrics metrics(font);
+        const QPoint centre = box.center();
+        box.setWidth(std::max(box.width(), metrics.horizontalAdvance(text) + 2));
+        box.moveCenter(QPoint(centre.x(), box.center().y()));
+        box.setHeight(std::max(box.height(), metrics.height()));
+    }
     label->setGeometry(box);
     return label;
 }
@@ -39,39 +55,39 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent)
     setFixedSize(237, 250);
     setFont(SansSerif(11));
 
-    ImageGameIcon = new QLabel(this);
+    ImageGameIcon = new IconImage(this);
     ImageGameIcon->setObjectName(QStringLiteral("ImageGameIcon"));
     ImageGameIcon->setGeometry(102, 8, 32, 32);
-    ImageGameIcon->setPixmap(gemrow::GameIconPixmap(32));
+    ImageGameIcon->setIcon(gemrow::GameIcon());
 
-    LabelGameName = PlaceLabel<QLabel>(this, "LabelGameName", QStringLiteral("Игра Gemrow"), {54, 48, 129, 23});
-    LabelGameName->setFont(gemrow::PixelFont(QStringLiteral("Times New Roman"), 21, false, QFont::Serif));
+    LabelGameName = PlaceLabel<QLabel>(this, "LabelGameName", QStringLiteral("Игра Gemrow"), {54, 48, 129, 23},
+                                       gemrow::PixelFont(QStringLiteral("Times New Roman"), 21, false, QFont::Serif));
     gemrow::SetTextColour(LabelGameName, gemrow::TextColour::Red);
 
-    LabelGameVer = PlaceLabel<QLabel>(this, "LabelGameVer", QStringLiteral("Версия 1.1"), {54, 72, 129, 13});
-    LabelGameVer->setFont(SansSerif(11));
+    LabelGameVer =
+        PlaceLabel<QLabel>(this, "LabelGameVer", QStringLiteral("Версия 1.1"), {54, 72, 129, 13}, SansSerif(11));
     gemrow::SetTextColour(LabelGameVer, gemrow::TextColour::Black);
 
-    LabelAuthor = PlaceLabel<QLabel>(this, "LabelAuthor", QStringLiteral("Написал сию программу:"), {8, 96, 220, 13});
+    LabelAuthor = PlaceLabel<QLabel>(this, "LabelAuthor", QStringLiteral("Написал сию программу:"), {8, 96, 220, 13},
+                                     font());
 
-    LabelAuthorName = PlaceLabel<QLabel>(this, "LabelAuthorName", QStringLiteral("Команда Gemrow"), {8, 112, 220, 13});
-    LabelAuthorName->setFont(SansSerif(13));
+    LabelAuthorName = PlaceLabel<QLabel>(this, "LabelAuthorName", QStringLiteral("Команда Gemrow"), {8, 112, 220, 13},
+                                         SansSerif(13));
     gemrow::SetTextColour(LabelAuthorName, gemrow::TextColour::Green);
 
-    LabelAuthorPage =
-        PlaceLabel<QLabel>(this, "LabelAuthorPage", QStringLiteral("Домашняя страничка автора:"), {8, 136, 220, 13});
+    LabelAuthorPage = PlaceLabel<QLabel>(this, "LabelAuthorPage", QStringLiteral("Домашняя страничка автора:"),
+                                         {8, 136, 220, 13}, font());
 
     // The home page carries its scheme and is opened as written; the bare mail address gets "mailto:".
-    UrlLabelAuthorPage = PlaceLabel<TQelUrlLabel>(this, "UrlLabelAuthorPage",
-                                                  QStringLiteral("https://example.org"), {66, 152, 105, 16});
-    UrlLabelAuthorPage->setFont(SansSerif(13));
+    UrlLabelAuthorPage = PlaceLabel<TQelUrlLabel>(this, "UrlLabelAuthorPage", QStringLiteral("https://example.org"),
+                                                  {66, 152, 105, 16}, SansSerif(13));
     UrlLabelAuthorPage->setGoToUrlOnClick(true);
 
-    LabelAuthorMail = PlaceLabel<QLabel>(this, "LabelAuthorMail", QStringLiteral("E-Mail автора:"), {8, 176, 220, 13});
+    LabelAuthorMail = PlaceLabel<QLabel>(this, "LabelAuthorMail", QStringLiteral("E-Mail автора:"),
+                                         {8, 176, 220, 13}, font());
 
-    MailLabelAuthorAddr = PlaceLabel<TQelMailLabel>(this, "MailLabelAuthorAddr",
-                                                    QStringLiteral("team@example.org"), {70, 192, 97, 16});
-    MailLabelAuthorAddr->setFont(SansSerif(13));
+    MailLabelAuthorAddr = PlaceLabel<TQelMailLabel>(this, "MailLabelAuthorAddr", QStringLiteral("team@example.org"),
+                                                    {70, 192, 97, 16}, SansSerif(13));
     MailLabelAuthorAddr->setMailOnClick(true);
 
     ButtonOk = new QPushButton(QStringLiteral("OK"), this);
@@ -81,9 +97,12 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent)
     connect(ButtonOk, &QPushButton::clicked, this, &TFormAbout::ButtonOkClick);
 }
 
+// Centred each time it is opened; a spontaneous show is the window coming back with the restored program, and
+// it stays where the player left it.
 void TFormAbout::showEvent(QShowEvent* event)
 {
-    if (const QScreen* desktop = screen()) {
+    const QScreen* desktop = screen();
+    if (!event->spontaneous() && desktop) {
         QRect frame = frameGeometry();
         frame.moveCenter(desktop->geometry().center());
         move(frame.topLeft());

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class IconImage;
 class QLabel;
 class QPushButton;
 class TQelUrlLabel;
@@ -14,7 +15,7 @@ public:
     explicit TFormAbout(QWidget* parent = nullptr);
 
     // Children of the dialog, at fixed places in its client area.
-    QLabel* ImageGameIcon;
+    IconImage* ImageGameIcon;
     QLabel* LabelGameName;
     QLabel* LabelGameVer;
     QLabel* LabelAuthor;

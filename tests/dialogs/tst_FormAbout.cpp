@@ -1,8 +1,10 @@
 // The About box: its texts, fonts and places, its links, and the OK button.
 #include "TFormAbout.h"
 
+#include "IconImage.h"
 #include "QelLabels.h"
 #include "ResourceNames.h"
+#include "WindowLook.h"
 
 #include <QCursor>
 #include <QEnterEvent>
@@ -10,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -45,6 +49,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QPoint offCentre = form.frameGeometry().center() - form.screen()->geometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+
+        // Moved by the player, it stays there when it comes back with the restored program (a spontaneous
+        // show), and is centred again only when it is opened again.
+        form.move(10, 20);
+        const QPoint moved = form.pos();
+        QShowEvent restored;
+        QSpontaneKeyEvent::setSpontaneous(&restored);
+        static_cast<QObject&>(form).event(&restored); // sendEvent would clear the flag
+
+        QCOMPARE(form.pos(), moved);
+        form.hide();
+        form.show();
+        QVERIFY(form.pos() != moved);
     }
 
     void componentsHaveTheirTextsFontsAndPlaces_data()
@@ -106,12 +123,17 @@ private slots:
         QCOMPARE(form.ButtonOk->geometry(), QRect(81, 216, 75, 25));
         QCOMPARE(form.ButtonOk->text(), QStringLiteral("OK"));
         QVERIFY(form.ButtonOk->isDefault());
-        // The program's own icon, pixel for pixel.
-        QCOMPARE(form.ImageGameIcon->pixmap().size(), QSize(32, 32));
-        const QImage embedded(gemrow::IconResource());
-        QVERIFY(!embedded.isNull());
-        QCOMPARE(form.ImageGameIcon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-                 embedded.convertToFormat(QImage::Format_ARGB32));
+        // The program's own icon, pixel for pixel, drawn for the screen's ratio.
+        const QImage shown = form.ImageGameIcon->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const qreal ratio = form.devicePixelRatio();
+        QCOMPARE(shown.size(), QSize(32, 32) * ratio);
+        if (ratio == 1.0) {
+            const QImage embedded(gemrow::IconResource());
+            QVERIFY(!embedded.isNull());
+            QCOMPARE(shown, embedded.convertToFormat(QImage::Format_ARGB32));
+        } else {
+            QCOMPARE(shown, gemrow::GameIconPixmap(shown.width()).toImage().convertToFormat(QImage::Format_ARGB32));
+        }
     }
 
     void linksOpenTheHomePageAsWrittenAndTheMailAddressWithMailto()

@@ -1,0 +1,18 @@
+// IconImage.
+#include "IconImage.h"
+
+#include <QPainter>
+
+IconImage::IconImage(QWidget* parent) : QWidget(parent) {}
+
+void IconImage::setIcon(const QIcon& icon)
+{
+    m_icon = icon;
+    update();
+}
+
+void IconImage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    m_icon.paint(&painter, rect());
+}
