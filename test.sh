@@ -33,6 +33,8 @@ if [ "$full" -eq 0 ]; then
 fi
 
 echo "=== Tests ==="
+# Here a test that lacks its tools (Weston, for the Wayland tests) fails instead of skipping.
+export GEMROW_FULL_RUN=1
 suite build
 
 # Any report stops the program that makes it, so the test fails. Leaks are reported too, except those of the

@@ -7,15 +7,15 @@ set -euo pipefail
 # Building and running the game: compiler, build tools, Qt, and the fonts and translations the windows use.
 player=(
   g++ cmake ninja-build
-  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n
+  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
   fonts-liberation fonts-dejavu-core fonts-wine
 )
-# Tests, fuzzing, benchmarks and the whole-program checks under Xvfb.
+# Tests, fuzzing, benchmarks, the whole-program checks under Xvfb and the Wayland tests under a headless Weston.
 developer=(
   "${player[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth weston
 )
 
 case "${1:-}" in

@@ -33,20 +33,22 @@ void GameClock::StopTimer()
     m_timer->setEnabled(false);
 }
 
-void GameClock::Pause()
+bool GameClock::Pause()
 {
     if (!m_clock.Pause())
-        return;
+        return false;
     StopTimer();
     m_window.setWindowIconText(kPausedTitle);
+    return true;
 }
 
-void GameClock::Resume()
+bool GameClock::Resume()
 {
     if (!m_clock.Resume())
-        return;
+        return false;
     m_window.setWindowIconText(kTitle);
     StartTimer();
+    return true;
 }
 
 bool GameClock::Tick()

@@ -24,9 +24,9 @@ public:
     void StopTimer();
 
     // PauseGame and ResumeGame: a playing game pauses, its timer stops and the title says "Пауза"; a paused
-    // one plays on. Anything else changes nothing.
-    void Pause();
-    void Resume();
+    // one plays on. Anything else changes nothing, and the result is false.
+    bool Pause();
+    bool Resume();
 
     // A tick: while a game plays, the caption shows its play time. True when a whole day of play ends it.
     bool Tick();

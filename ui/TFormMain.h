@@ -1,6 +1,7 @@
 // The main window: menu, board and preview grids, score labels and the game clock; the engine's window services.
 #pragma once
 
+#include "AwayPause.h"
 #include "BoardPictures.h"
 #include "Engine.h"
 #include "GameClock.h"
@@ -123,6 +124,7 @@ private:
     gemrow::Engine m_engine{m_state, *this, m_system};
     gemrow::GameClock m_clock{*this, m_state, m_system};
     gemrow::SavedGameCommands m_savedGames{*this, m_state, m_engine, m_clock, *this};
+    gemrow::AwayPause m_awayPause{*this, m_clock};
     Components m_ui;
     QWidget* m_clientArea = nullptr;
     gemrow::BoardPictures m_pictures;

@@ -72,6 +72,8 @@ private slots:
     void captionCountsPlayTime();
     void minimiseAndRestorePauseAndResume();
     void minimiseOutsideAGameChangesNothing();
+    void minimisedWindowTakesNoReturn();
+    void titleBarMinimisePausesAsF12Does();
     void dayOfPlayEndsTheGame();
     void helpReportsAMissingFileAndForgetsIt();
     void helpShowsTheContentAnchor();
@@ -131,6 +133,8 @@ void TestFormMain::layoutHasItsPixels()
 
 void TestFormMain::menuInOrderWithShortcutsAndStartStates()
 {
+    // In the window on every desktop: a global menu bar would drop "Настройки", a command on the bar itself.
+    QVERIFY(!f->window->menuBar()->isNativeMenuBar());
     const QList<QAction*> bar = f->window->menuBar()->actions();
     QCOMPARE(MenuText(bar), QStringLiteral("Игра | Настройки | ?"));
     QVERIFY(!bar[1]->menu());
@@ -248,6 +252,34 @@ void TestFormMain::minimiseOutsideAGameChangesNothing()
     QCOMPARE(f->window->applicationTitle(), QStringLiteral("Gemrow"));
     f->window->setWindowState(Qt::WindowNoState);
     QCOMPARE(f->state().GameStatus, Status::Idle);
+}
+
+// While the window is minimised nothing in it is the player's return: a key sent to it neither resumes the game
+// nor runs its command.
+void TestFormMain::minimisedWindowTakesNoReturn()
+{
+    f->state().FirstNewGame = false;
+    f->ui().MenuNew->trigger();
+    QTest::keyClick(f->window, Qt::Key_F12);
+    QVERIFY(f->window->isMinimized());
+    QCOMPARE(f->state().GameStatus, Status::Paused);
+    const gemrow::Grid board = f->state().Field;
+    QTest::keyClick(f->ui().DrawGridGameField, Qt::Key_Space);
+    f->Click(4, 4);
+    QCOMPARE(f->state().GameStatus, Status::Paused);
+    QCOMPARE(f->state().Field, board);
+}
+
+void TestFormMain::titleBarMinimisePausesAsF12Does()
+{
+    f->state().FirstNewGame = false;
+    f->ui().MenuNew->trigger();
+    f->window->showMinimized(); // what the window system does for the title bar's button
+    QCOMPARE(f->state().GameStatus, Status::Paused);
+    QCOMPARE(f->window->applicationTitle(), QStringLiteral("Gemrow - Пауза"));
+    f->window->showNormal();
+    QCOMPARE(f->state().GameStatus, Status::Playing);
+    QCOMPARE(f->window->applicationTitle(), QStringLiteral("Gemrow"));
 }
 
 void TestFormMain::dayOfPlayEndsTheGame()

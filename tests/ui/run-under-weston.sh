@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Runs a test program on a headless Wayland compositor of its own: a private runtime folder and socket, so such
+# tests run side by side, as root too. Without Weston the test is skipped (exit 77), except in the full run
+# (GEMROW_FULL_RUN=1), where that is a failure.
+set -euo pipefail
+
+if ! command -v weston >/dev/null; then
+  if [ "${GEMROW_FULL_RUN:-0}" = 1 ]; then
+    echo "weston is missing (Debian package weston): the Wayland tests cannot run" >&2
+    exit 1
+  fi
+  echo "weston is missing (Debian package weston): skipped"
+  exit 77
+fi
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+socket="gemrow-test-$$"
+XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
+  >"$runtime/weston.log" 2>&1 &
+weston=$!
+trap 'kill "$weston" 2>/dev/null; wait "$weston" 2>/dev/null; rm -rf "$runtime"' EXIT
+
+for _ in $(seq 200); do
+  [ -S "$runtime/$socket" ] && break
+  kill -0 "$weston" 2>/dev/null || break
+  sleep 0.05
+done
+if [ ! -S "$runtime/$socket" ]; then
+  echo "weston did not start:" >&2
+  cat "$runtime/weston.log" >&2
+  exit 1
+fi
+
+XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$@"
