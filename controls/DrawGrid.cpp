@@ -93,11 +93,12 @@ void DrawGrid::mousePressEvent(QMouseEvent* event)
     emit mousePressed(Report(event, false));
 }
 
-// The second press of a double click: reported as a press that says so.
+// The second press of a double click: reported as a press that says so. It starts no click of its own, so a
+// quick double click on the grid is one click, as the first press and release already made it.
 void DrawGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        m_leftPressInside = rect().contains(event->position().toPoint());
+        m_leftPressInside = false;
     emit mousePressed(Report(event, true));
 }
 

@@ -49,7 +49,7 @@ public:
 signals:
     void mousePressed(const GridMouse& mouse);
     void mouseReleased(const GridMouse& mouse);
-    // A left press and a left release both on the grid.
+    // A left press and a left release both on the grid; the second press of a double click starts none.
     void clicked();
 
 protected:

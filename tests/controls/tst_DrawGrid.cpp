@@ -108,6 +108,13 @@ void TestDrawGrid::clickNeedsLeftPressAndReleaseOnTheGrid()
     QTest::mousePress(&grid, Qt::LeftButton, Qt::NoModifier, QPoint(30, 10));
     QTest::mouseRelease(&grid, Qt::LeftButton, Qt::NoModifier, QPoint(300, 10));
     QCOMPARE(clicks.size(), 1);
+
+    // A double click as a shown window receives it (press, release, double-click, release) is one click.
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    clicks.clear();
+    QTest::mouseDClick(grid.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 10));
+    QCOMPARE(clicks.size(), 1);
 }
 
 void TestDrawGrid::everyCellIsPaintedByItsOwner()

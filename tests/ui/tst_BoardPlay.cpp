@@ -41,6 +41,7 @@ private slots:
     void onlyAPlainLeftClickOnOneCellSelects();
     void unreachableCellKeepsTheSelection();
     void stripClickDropsTheNextBalls();
+    void doubleClickOnTheStripDropsOnce();
     void boardCellShowsItsPicture_data();
     void boardCellShowsItsPicture();
     void stripCellShowsItsPicture_data();
@@ -172,6 +173,18 @@ void TestBoardPlay::stripClickDropsTheNextBalls()
     QCOMPARE(f->state().Field[2][2], 21);
     QCOMPARE(f->state().NextColors, (std::array<std::int32_t, 3>{1, 2, 3}));
     QVERIFY(!f->ui().MenuBack->isEnabled());
+}
+
+// As the window system delivers it: press, release, double-click, release. The second press is no plain press,
+// so one set of balls drops, not two.
+void TestBoardPlay::doubleClickOnTheStripDropsOnce()
+{
+    f->StartGame(kOpening, kOpeningColors, kOpeningCells);
+    const int before = f->state().BallCount;
+    QWindow* window = f->window->windowHandle();
+    const QPoint onStrip = window->mapFromGlobal(f->ui().DrawGridNextBalls->mapToGlobal(QPoint(33, 12)));
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, onStrip);
+    QCOMPARE(f->state().BallCount, before + 3);
 }
 
 void TestBoardPlay::boardCellShowsItsPicture_data()
