@@ -1,9 +1,12 @@
 // DrawGrid.
 #include "DrawGrid.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,8 +36,16 @@ int CellIndex(int offset, int cellExtent, int lineWidth, int count)
 
 } // namespace
 
+const QColor& DrawGrid::CursorColor()
+{
+    // Orange: unlike the selected ball's dashed black frame, and unlike every ball colour.
+    static const QColor orange(255, 128, 0);
+    return orange;
+}
+
 DrawGrid::DrawGrid(int columns, int rows, QSize cellSize, int gridLineWidth, QWidget* parent)
-    : QWidget(parent), m_columns(columns), m_rows(rows), m_cellSize(cellSize), m_lineWidth(gridLineWidth)
+    : QWidget(parent), m_columns(columns), m_rows(rows), m_cellSize(cellSize), m_lineWidth(gridLineWidth),
+      m_cursor(columns / 2, rows / 2)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -79,6 +90,22 @@ void DrawGrid::paintEvent(QPaintEvent* event)
             }
         }
     }
+    if (!hasFocus())
+        return;
+    if (m_keyboardUse == KeyboardUse::CellCursor && m_cursorShown)
+        DrawFrame(painter, cellRect(m_cursor.x(), m_cursor.y()));
+    else if (m_keyboardUse == KeyboardUse::Button)
+        DrawFrame(painter, inner);
+}
+
+void DrawGrid::DrawFrame(QPainter& painter, const QRect& rect)
+{
+    const QColor& colour = CursorColor();
+    const int w = kCursorWidth;
+    painter.fillRect(rect.left(), rect.top(), rect.width(), w, colour);
+    painter.fillRect(rect.left(), rect.bottom() - w + 1, rect.width(), w, colour);
+    painter.fillRect(rect.left(), rect.top() + w, w, rect.height() - 2 * w, colour);
+    painter.fillRect(rect.right() - w + 1, rect.top() + w, w, rect.height() - 2 * w, colour);
 }
 
 GridMouse DrawGrid::Report(const QMouseEvent* event, bool doubleClick) const
@@ -88,6 +115,8 @@ GridMouse DrawGrid::Report(const QMouseEvent* event, bool doubleClick) const
 
 void DrawGrid::mousePressEvent(QMouseEvent* event)
 {
+    // The player took the mouse: the cursor goes until the keyboard is used again.
+    ShowCursor(false);
     if (event->button() == Qt::LeftButton)
         m_leftPressInside = rect().contains(event->position().toPoint());
     emit mousePressed(Report(event, false));
@@ -97,6 +126,7 @@ void DrawGrid::mousePressEvent(QMouseEvent* event)
 // quick double click on the grid is one click, as the first press and release already made it.
 void DrawGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    ShowCursor(false);
     if (event->button() == Qt::LeftButton)
         m_leftPressInside = false;
     emit mousePressed(Report(event, true));
@@ -111,4 +141,78 @@ void DrawGrid::mouseReleaseEvent(QMouseEvent* event)
     m_leftPressInside = false;
     if (click)
         emit clicked();
+}
+
+void DrawGrid::ShowCursor(bool shown)
+{
+    if (m_cursorShown == shown)
+        return;
+    m_cursorShown = shown;
+    update(cellRect(m_cursor.x(), m_cursor.y()));
+}
+
+void DrawGrid::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool act = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    switch (m_keyboardUse) {
+    case KeyboardUse::CellCursor:
+        CellCursorKey(event);
+        return;
+    case KeyboardUse::Button:
+        if (act) {
+            // A key held down acts once.
+            if (!event->isAutoRepeat())
+                emit clicked();
+            return;
+        }
+        break;
+    case KeyboardUse::None: break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void DrawGrid::CellCursorKey(QKeyEvent* event)
+{
+    QPoint step;
+    switch (event->key()) {
+    case Qt::Key_Left: step = {-1, 0}; break;
+    case Qt::Key_Right: step = {1, 0}; break;
+    case Qt::Key_Up: step = {0, -1}; break;
+    case Qt::Key_Down: step = {0, 1}; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    if (!m_cursorShown) {
+        ShowCursor(true);
+        return;
+    }
+    if (!step.isNull()) {
+        const QPoint moved(std::clamp(m_cursor.x() + step.x(), 0, m_columns - 1),
+                           std::clamp(m_cursor.y() + step.y(), 0, m_rows - 1));
+        update(cellRect(m_cursor.x(), m_cursor.y()));
+        m_cursor = moved;
+        update(cellRect(m_cursor.x(), m_cursor.y()));
+        return;
+    }
+    if (event->isAutoRepeat())
+        return; // a key held down acts once
+    // A left press and release on the cursor's cell, as the mouse would make them, with the keys held.
+    const QPoint centre = cellRect(m_cursor.x(), m_cursor.y()).center();
+    emit mousePressed(GridMouse{Qt::LeftButton, event->modifiers(), Qt::LeftButton, false, centre});
+    emit mouseReleased(GridMouse{Qt::LeftButton, event->modifiers(), Qt::NoButton, false, centre});
+}
+
+void DrawGrid::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void DrawGrid::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }

@@ -1,4 +1,5 @@
-// A grid whose cells its owner paints: sunken frame, grid lines, cell lookup and raw mouse reports.
+// A grid whose cells its owner paints: sunken frame, grid lines, cell lookup, raw mouse reports, and the
+// keyboard's cell cursor or click.
 #pragma once
 
 #include <QColor>
@@ -26,6 +27,21 @@ class DrawGrid : public QWidget {
 public:
     // The sunken frame's width on each side.
     static constexpr int kBorder = 2;
+    // The keyboard's cell cursor and focus frame: solid, two pixels wide, over the outer edge of what they mark.
+    static constexpr int kCursorWidth = 2;
+    static const QColor& CursorColor();
+
+    // What the keyboard does on the grid while it has the focus.
+    enum class KeyboardUse {
+        None,
+        // The arrow keys move a cursor from cell to cell, stopping at the edges; Space or Return on a cell is a
+        // left press and release there, reported as the mouse's are, with the keys held. The cursor shows from
+        // the first key to the next mouse press on the grid, starting at the centre cell; a key pressed while
+        // it is hidden only shows it again where it was.
+        CellCursor,
+        // Space or Return is a click on the grid, whatever keys are held; a frame shows the focus.
+        Button,
+    };
 
     using CellPainter = std::function<void(int col, int row, const QRect& rect, QPainter& painter)>;
 
@@ -42,6 +58,10 @@ public:
 
     QRect cellRect(int col, int row) const;
 
+    void setKeyboardUse(KeyboardUse use) { m_keyboardUse = use; }
+    QPoint cursorCell() const { return m_cursor; }
+    bool cursorShown() const { return m_cursorShown; }
+
     // The cell under pos, or (-1, -1) when pos lies on the frame or outside the grid. A point on a grid line
     // belongs to the cell left of or above it.
     QPoint MouseToCell(QPoint pos) const;
@@ -57,9 +77,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     GridMouse Report(const QMouseEvent* event, bool doubleClick) const;
+    void CellCursorKey(QKeyEvent* event);
+    void ShowCursor(bool shown);
+    static void DrawFrame(QPainter& painter, const QRect& rect);
 
     int m_columns;
     int m_rows;
@@ -68,4 +94,7 @@ private:
     QColor m_lineColor{192, 192, 192};
     CellPainter m_painter;
     bool m_leftPressInside = false;
+    KeyboardUse m_keyboardUse = KeyboardUse::None;
+    QPoint m_cursor;
+    bool m_cursorShown = false;
 };

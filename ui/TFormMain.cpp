@@ -151,6 +151,15 @@ void TFormMain::CreateComponents()
     connect(m_ui.DrawGridGameField, &DrawGrid::mousePressed, this, &TFormMain::DrawGridGameFieldMouseDown);
     connect(m_ui.DrawGridGameField, &DrawGrid::mouseReleased, this, &TFormMain::DrawGridGameFieldMouseUp);
 
+    // A whole game from the keyboard: the board takes the focus with a cell cursor, and Tab leads to the strip.
+    // Only the board takes the focus from a click, so a mouse player never sees the strip's focus frame.
+    m_ui.DrawGridGameField->setKeyboardUse(DrawGrid::KeyboardUse::CellCursor);
+    m_ui.DrawGridGameField->setFocusPolicy(Qt::StrongFocus);
+    m_ui.DrawGridNextBalls->setKeyboardUse(DrawGrid::KeyboardUse::Button);
+    m_ui.DrawGridNextBalls->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(m_ui.DrawGridGameField, m_ui.DrawGridNextBalls);
+    m_ui.DrawGridGameField->setFocus();
+
     m_ui.GameTimer = m_clock.Timer();
     connect(m_ui.GameTimer, &QTimer::timeout, this, &TFormMain::GameTimerTimer);
 }
