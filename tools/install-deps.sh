@@ -10,12 +10,15 @@ player=(
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n
   fonts-liberation fonts-dejavu-core fonts-wine
 )
-# Tests, fuzzing, benchmarks and the whole-program checks under Xvfb.
+# Tests, fuzzing, benchmarks and the whole-program checks under Xvfb; the desktop entry's and the metainfo
+# file's validators; and the Debian package (dpkg-shlibdeps, and file, which CPack runs to find the programs).
 developer=(
   "${player[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth x11-utils
+  desktop-file-utils appstream
+  dpkg-dev file
 )
 
 case "${1:-}" in
