@@ -1,21 +1,27 @@
 // The installed game end to end. staged-install.sh puts this program into a staged installation's bin/, so it
 // finds itself installed as the game does, and runs it twice with a fresh HOME: the first start applies the Setup
-// dialog's OK and finishes a game into the hall of fame; the second start reads both back.
+// dialog's OK and finishes a game into the hall of fame; the second start reads both back, shows the installed
+// help, and starts the file dialogs in the documents folder once there is one.
 #include "BoardText.h"
 #include "Cp1251.h"
 #include "DrawGrid.h"
 #include "Forms.h"
 #include "GamePaths.h"
+#include "HelpWindow.h"
 #include "MessageBoxes.h"
+#include "SavedGameCommands.h"
 #include "TFormMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <functional>
@@ -60,6 +66,13 @@ void ClickOk(QWidget& dialog)
     dialog.findChild<QPushButton*>(QStringLiteral("ButtonOk"))->click();
 }
 
+QString DialogStart()
+{
+    QFileDialog dialog;
+    gemrow::ConfigureSavedGameDialog(dialog, gemrow::SavedGameDialog::Save);
+    return dialog.directory().absolutePath();
+}
+
 } // namespace
 
 class TestInstalledCopy : public QObject {
@@ -95,6 +108,10 @@ void TestInstalledCopy::firstStart()
 {
     QVERIFY2(!QFileInfo::exists(m_paths.settings.path), "not a fresh home");
     QVERIFY(!QFileInfo::exists(m_paths.hallOfFame.path));
+    // No documents folder yet, and none is made for the dialogs.
+    const QString home = QDir::homePath();
+    QCOMPARE(DialogStart(), home);
+    QVERIFY(!QFileInfo::exists(home + QStringLiteral("/Documents")));
     const TFormMain::Components& ui = FormMain->components();
     gemrow::GameState& state = FormMain->state();
 
@@ -148,6 +165,13 @@ void TestInstalledCopy::secondStart()
     QVERIFY(state.SoundMove);
     QCOMPARE(gemrow::FromShortString(state.HallOfFame[0].Name), kPlayer);
     QCOMPARE(state.HallOfFame[0].Points, 5);
+
+    FormMain->components().MenuViewHelp->trigger();
+    QVERIFY(FormMain->helpWindow()->Browser()->toPlainText().startsWith(QStringLiteral("Игра Gemrow")));
+
+    const QString documents = QDir::homePath() + QStringLiteral("/Documents");
+    QVERIFY(QDir().mkdir(documents));
+    QCOMPARE(DialogStart(), documents);
 }
 
 QTEST_MAIN(TestInstalledCopy)
