@@ -57,7 +57,7 @@ cp "$probe" "$prefix/bin/"
 snapshot() { (cd "$stage" && find . -printf '%p %y %s %m %T@\n' | LC_ALL=C sort); }
 before=$(snapshot)
 home=$work/home start=$work/start
-mkdir "$home" "$start"
+mkdir "$home" "$work/home2" "$start"
 run() {
   (cd "$start" && env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" QT_QPA_PLATFORM=offscreen \
     "$prefix/bin/$(basename "$probe")" "$1") || fail "the installed copy's $1 failed"
@@ -81,7 +81,8 @@ wmclass=$(cd "$start" && env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$work/hom
     done
     kill "$game"
     wait "$game" 2>/dev/null
-    sed -n "s/.*\"Gemrow\": (\"[^\"]*\" \"\([^\"]*\)\").*/\1/p" <<<"${line:-}"' _ "$prefix/bin/gemrow")
+    sed -n "s/.*\"Gemrow\": (\"[^\"]*\" \"\([^\"]*\)\").*/\1/p" <<<"${line:-}"' _ "$prefix/bin/gemrow") ||
+  fail "xvfb-run could not start an X server"
 [ -n "$wmclass" ] || fail "the installed game showed no window under Xvfb"
 [ "$wmclass" = "$(value StartupWMClass)" ] || fail "the window's class is $wmclass, StartupWMClass $(value StartupWMClass)"
 
