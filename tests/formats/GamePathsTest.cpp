@@ -135,10 +135,12 @@ TEST_F(GamePathsTest, AnInstalledCopyFollowsTheXdgVariables)
         EXPECT_TRUE(paths.installed);
         EXPECT_EQ(paths.settings.path, Expand(c.settings));
         EXPECT_EQ(paths.hallOfFame.path, Expand(c.hall));
-        if (c.settings)
+        if (c.settings) {
             EXPECT_EQ(paths.settings.folders, MissingFolders::Make);
-        if (c.hall)
+        }
+        if (c.hall) {
             EXPECT_EQ(paths.hallOfFame.folders, MissingFolders::Make);
+        }
         EXPECT_EQ(paths.help, InstalledData() + "/gemrow.html");
     }
     // Whatever its name, the installed program keeps the installation's names.

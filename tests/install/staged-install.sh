@@ -72,7 +72,10 @@ run secondStart
 
 echo "== The installed game itself under X11: its window's class is the desktop entry's StartupWMClass"
 # xwininfo lists the main window as: 0x... "Gemrow": ("instance" "class")  ...
+# Under AddressSanitizer, libxkbcommon-x11 (Qt's X11 keyboard set-up) trips the strict string checks with a
+# strndup of a name that ends its reply buffer; the rest of the checks stay on.
 wmclass=$(cd "$start" && env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$work/home2" QT_QPA_PLATFORM=xcb \
+  ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"} \
   xvfb-run -a bash -c '
     "$1" 2>/dev/null & game=$!
     for _ in $(seq 100); do

@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -33,16 +34,18 @@ namespace {
 
 const QString kPlayer = QStringLiteral("Установщик");
 
-// Answers each modal dialog as it opens, as a player would: by its object name, once per opening.
+// Answers each modal dialog as it opens, as a player would: by its object name, once per opening. A dialog
+// that opens another as it closes is still on screen below it, and is not answered twice.
 class ModalPlayer {
 public:
     explicit ModalPlayer(std::map<QString, std::function<void(QWidget&)>> answers) : m_answers(std::move(answers))
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_answered.removeIf([](const QPointer<QWidget>& dialog) { return !dialog || !dialog->isVisible(); });
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == m_answered)
+            if (!modal || m_answered.contains(modal))
                 return;
-            m_answered = modal;
+            m_answered << modal;
             seen << modal->objectName();
             // Queued: a dialog that opens another as it closes would otherwise hold up this timer, which Qt
             // does not fire again while its slot runs.
@@ -58,7 +61,7 @@ public:
 private:
     std::map<QString, std::function<void(QWidget&)>> m_answers;
     QTimer m_timer;
-    QWidget* m_answered = nullptr;
+    QList<QPointer<QWidget>> m_answered; // answered and still open
 };
 
 void ClickOk(QWidget& dialog)
