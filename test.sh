@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs Gemrow's tests.
 #   ./test.sh          the everyday run: one build (build/) of the game, the tests, the fuzz-corpus replays
-#                      and the benchmarks (compiled, not run), then every test in parallel on all cores.
-#   ./test.sh --full   what CI runs: the everyday run, then the whole suite again under AddressSanitizer,
+#                      and the benchmarks (compiled, not run), then every test but the slow ones labelled
+#                      "full" (the Debian package) in parallel on all cores.
+#   ./test.sh --full   what CI runs: every test of that build, then the whole suite again under AddressSanitizer,
 #                      UndefinedBehaviorSanitizer and LeakSanitizer (build-sanitize/), then the libFuzzer
 #                      targets (build-fuzz/, clang); warnings in the project's own code are errors in both.
 # Exits non-zero on any failure or sanitizer report; each run ends with ctest's summary.
@@ -20,15 +21,18 @@ tools/install-deps.sh developer
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
+# suite DIR [CTEST_ARGS...]
 suite() {
-  ctest --test-dir "$1" --output-on-failure -j "$jobs"
+  local dir=$1
+  shift
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@"
 }
 
 echo "=== Build (build/) ==="
 cmake --preset developer >/dev/null
 cmake --build build
 if [ "$full" -eq 0 ]; then
-  suite build
+  suite build -LE full
   exit 0
 fi
 
@@ -46,7 +50,7 @@ export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 echo "=== Sanitized build and tests (build-sanitize/) ==="
 cmake --preset sanitize >/dev/null
 cmake --build build-sanitize
-suite build-sanitize
+suite build-sanitize -LE full # the package is built once, from the everyday build
 
 echo "=== Fuzz targets (build-fuzz/, clang, libFuzzer) ==="
 cmake --preset fuzz >/dev/null

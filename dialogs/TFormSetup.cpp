@@ -29,9 +29,9 @@ Widget* Place(QWidget* parent, const char* name, int left, int top, int width, i
 
 } // namespace
 
-TFormSetup::TFormSetup(gemrow::GameState& state, gemrow::WindowServices& services, const QString& settingsPath,
-                       QWidget* parent)
-    : QDialog(parent), m_state(state), m_services(services), m_settingsPath(settingsPath)
+TFormSetup::TFormSetup(gemrow::GameState& state, gemrow::WindowServices& services,
+                       const gemrow::PlayerFile& settings, QWidget* parent)
+    : QDialog(parent), m_state(state), m_services(services), m_settings(settings)
 {
     setObjectName(QStringLiteral("FormSetup"));
     setWindowTitle(QStringLiteral("Настройки Gemrow"));
@@ -114,7 +114,7 @@ QString TFormSetup::StoredPlayerName() const
 
 void TFormSetup::FormCreate()
 {
-    gemrow::ReadSettings(m_settingsPath, m_state);
+    gemrow::ReadSettings(m_settings.path, m_state);
 }
 
 void TFormSetup::showEvent(QShowEvent* event)
@@ -175,7 +175,7 @@ void TFormSetup::ButtonOkClick()
     m_state.AnimateMove = CheckBoxAnimateMove->isChecked();
 
     // The values above stay in effect even when the file cannot take them; the dialog stays open.
-    if (const auto error = gemrow::WriteSettings(m_settingsPath, m_state)) {
+    if (const auto error = gemrow::WriteSettings(m_settings.path, m_state, m_settings.folders)) {
         gemrow::ShowError(error->text);
         return;
     }

@@ -1,6 +1,7 @@
 // The Setup dialog: reads the settings file when created, writes it on OK.
 #pragma once
 
+#include "GamePaths.h"
 #include "GameState.h"
 #include "WindowServices.h"
 
@@ -17,8 +18,8 @@ class QRadioButton;
 class TFormSetup : public QDialog {
     Q_OBJECT
 public:
-    TFormSetup(gemrow::GameState& state, gemrow::WindowServices& services, const QString& settingsPath,
-               QWidget* parent = nullptr);
+    TFormSetup(gemrow::GameState& state, gemrow::WindowServices& services,
+               const gemrow::PlayerFile& settings, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -36,7 +37,7 @@ private:
 
     gemrow::GameState& m_state;
     gemrow::WindowServices& m_services;
-    QString m_settingsPath;
+    gemrow::PlayerFile m_settings;
     bool m_restoringName = false;
 
     QLabel* LabelPlayerName = nullptr;

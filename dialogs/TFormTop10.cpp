@@ -28,9 +28,9 @@ constexpr int kGridLine = 1;
 
 } // namespace
 
-TFormTop10::TFormTop10(gemrow::GameState& state, gemrow::WindowServices& services, const QString& hallPath,
-                       QWidget* parent)
-    : QDialog(parent), m_state(state), m_services(services), m_hallPath(hallPath)
+TFormTop10::TFormTop10(gemrow::GameState& state, gemrow::WindowServices& services,
+                       const gemrow::PlayerFile& hallOfFame, QWidget* parent)
+    : QDialog(parent), m_state(state), m_services(services), m_hallFile(hallOfFame)
 {
     setObjectName(QStringLiteral("FormTop10"));
     setWindowTitle(QStringLiteral("Рекорды Gemrow"));
@@ -104,7 +104,7 @@ void TFormTop10::FormCreate()
     }
     ResetHallOfFame();
 
-    const gemrow::HallFileContent file = gemrow::ReadHallFile(m_hallPath);
+    const gemrow::HallFileContent file = gemrow::ReadHallFile(m_hallFile.path);
     switch (file.status) {
     case gemrow::HallFileStatus::Loaded:
         std::copy(file.records.begin(), file.records.end(), m_state.HallOfFame.begin());
@@ -147,7 +147,7 @@ void TFormTop10::RefreshHallOfFame()
     }
 
     if (m_state.HallDirty) {
-        if (!gemrow::WriteHallFile(m_hallPath, m_state.HallOfFame))
+        if (!gemrow::WriteHallFile(m_hallFile.path, m_state.HallOfFame, m_hallFile.folders))
             gemrow::ShowError(gemrow::HallWriteFailedMessage());
         // Not retried: the next change tries again.
         m_state.HallDirty = false;

@@ -1,6 +1,7 @@
 // The hall of fame dialog; creating it reads the hall of fame file, every refresh writes a changed table.
 #pragma once
 
+#include "GamePaths.h"
 #include "GameState.h"
 #include "WindowServices.h"
 
@@ -13,8 +14,8 @@ class QTableWidget;
 class TFormTop10 : public QDialog {
     Q_OBJECT
 public:
-    TFormTop10(gemrow::GameState& state, gemrow::WindowServices& services, const QString& hallPath,
-               QWidget* parent = nullptr);
+    TFormTop10(gemrow::GameState& state, gemrow::WindowServices& services,
+               const gemrow::PlayerFile& hallOfFame, QWidget* parent = nullptr);
 
     // The table rules are the engine's; these add what the dialog owns around them: the grid and the file.
     void ResetHallOfFame();
@@ -33,7 +34,7 @@ private:
 
     gemrow::GameState& m_state;
     gemrow::WindowServices& m_services;
-    QString m_hallPath;
+    gemrow::PlayerFile m_hallFile;
 
     QTableWidget* StringGridTop10 = nullptr;
     QPushButton* ButtonOk = nullptr;

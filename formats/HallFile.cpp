@@ -61,14 +61,14 @@ HallFileContent ReadHallFile(const QString& path)
     return content;
 }
 
-bool WriteHallFile(const QString& path, const std::array<THallEntry, kHallSlots>& table)
+bool WriteHallFile(const QString& path, const std::array<THallEntry, kHallSlots>& table, MissingFolders folders)
 {
     QByteArray bytes;
     bytes.reserve(kHallFileSize);
     for (int i = 0; i < kHallSize; ++i)
         bytes += EncodeHallRecord(table[i]);
 
-    return ReplaceFileContents(path, bytes);
+    return ReplaceFileContents(path, bytes, folders);
 }
 
 QString HallOpenFailedMessage() { return QStringLiteral("Не удалось открыть файл с таблицей рекордов!"); }

@@ -9,6 +9,7 @@
 // 330 bytes in all. A shorter file is a read error; only the first ten records of a longer one are read.
 #pragma once
 
+#include "AtomicFile.h"
 #include "GameState.h"
 
 #include <QByteArray>
@@ -40,7 +41,8 @@ HallFileContent ReadHallFile(const QString& path);
 
 // Writes slots 1 to 10 of the table at once (a temporary beside the file, then a rename): false when the
 // file could not be created or written, and then the old file is whole.
-[[nodiscard]] bool WriteHallFile(const QString& path, const std::array<THallEntry, kHallSlots>& table);
+[[nodiscard]] bool WriteHallFile(const QString& path, const std::array<THallEntry, kHallSlots>& table,
+                                 MissingFolders folders = MissingFolders::Fail);
 
 QByteArray EncodeHallRecord(const THallEntry& entry);
 // record holds at least kHallRecordSize bytes.

@@ -120,6 +120,8 @@ std::optional<std::int32_t> ParseInteger(QByteArrayView text)
 
 QString UnableToWriteMessage(const QString& path)
 {
+    if (path.isEmpty())
+        return QStringLiteral("Unable to write the settings: there is no home folder to keep them in");
     return QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path));
 }
 
@@ -258,12 +260,12 @@ QByteArray ProfileFile::ToBytes() const
     return bytes;
 }
 
-std::optional<FileError> ProfileFile::Save(const QString& path) const
+std::optional<FileError> ProfileFile::Save(const QString& path, MissingFolders folders) const
 {
     const FileError failed{UnableToWriteMessage(path)};
     if (m_source == Source::Unreadable)
         return failed;
-    if (!ReplaceFileContents(path, ToBytes()))
+    if (!ReplaceFileContents(path, ToBytes(), folders))
         return failed;
     return std::nullopt;
 }

@@ -1,6 +1,8 @@
 // A Windows profile file ("INI"): sections and keys found without regard to case, text in code page 1251.
 #pragma once
 
+#include "AtomicFile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -48,7 +50,8 @@ public:
 
     // Replaces the file at once (a temporary beside it, then a rename): on failure the old file is whole.
     // A file that exists but could not be loaded is not replaced: that would lose its content.
-    [[nodiscard]] std::optional<FileError> Save(const QString& path) const;
+    [[nodiscard]] std::optional<FileError> Save(const QString& path,
+                                                MissingFolders folders = MissingFolders::Fail) const;
 
     // The program's own file is a few hundred bytes. A larger one is read as empty and never replaced, so
     // that a huge or foreign file neither stalls the start nor is lost to a save.
@@ -70,7 +73,8 @@ private:
     bool m_crlf = false;
 };
 
-// The message a failed write of a profile file shows.
+// The message a failed write of a profile file shows. An empty path is the settings of a player with no home
+// folder to keep them in.
 QString UnableToWriteMessage(const QString& path);
 
 } // namespace gemrow

@@ -50,7 +50,7 @@ void ReadSettings(const QString& path, GameState& state)
     state.AnimateMove = profile.ReadBool(kAnimation, kMove, true);
 }
 
-std::optional<FileError> WriteSettings(const QString& path, const GameState& state)
+std::optional<FileError> WriteSettings(const QString& path, const GameState& state, MissingFolders folders)
 {
     // Read afresh: whatever was put into the file since start-up is kept too.
     ProfileFile profile = ProfileFile::Load(path);
@@ -64,7 +64,7 @@ std::optional<FileError> WriteSettings(const QString& path, const GameState& sta
     profile.WriteBool(kSound, kResult, state.SoundResult);
     profile.WriteBool(kAnimation, kDelete, state.AnimateDelete);
     profile.WriteBool(kAnimation, kMove, state.AnimateMove);
-    return profile.Save(path);
+    return profile.Save(path, folders);
 }
 
 } // namespace gemrow

@@ -17,7 +17,8 @@ void ReadSettings(const QString& path, GameState& state);
 
 // Writes all nine keys and keeps every other section, key and comment of the file. On failure the old
 // file is whole and the error says which file could not be written.
-[[nodiscard]] std::optional<FileError> WriteSettings(const QString& path, const GameState& state);
+[[nodiscard]] std::optional<FileError> WriteSettings(const QString& path, const GameState& state,
+                                                     MissingFolders folders = MissingFolders::Fail);
 
 // 0 shows nothing, 1 the colours only, 2 the colours and the landing cells.
 std::int32_t ShowNextMode(const GameState& state);

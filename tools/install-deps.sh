@@ -10,12 +10,16 @@ player=(
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
   fonts-liberation fonts-dejavu-core fonts-wine
 )
-# Tests, fuzzing, benchmarks, the whole-program checks under Xvfb and the Wayland tests under a headless Weston.
+# Tests, fuzzing, benchmarks, the whole-program checks under Xvfb and the Wayland tests under a headless Weston;
+# the desktop entry's and the metainfo file's validators; and the Debian package (dpkg-shlibdeps, and file,
+# which CPack runs to find the programs).
 developer=(
   "${player[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   clang libclang-rt-14-dev
-  xvfb xauth weston
+  xvfb xauth x11-utils weston
+  desktop-file-utils appstream
+  dpkg-dev file
 )
 
 case "${1:-}" in

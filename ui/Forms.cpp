@@ -8,10 +8,6 @@
 #include "TFormSetup.h"
 #include "TFormTop10.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-
 TFormMain* FormMain = nullptr;
 TFormPass* FormPass = nullptr;
 TFormAbout* FormAbout = nullptr;
@@ -21,19 +17,13 @@ TFormResult* FormResult = nullptr;
 
 namespace gemrow {
 
-QString BesideExecutable(const QString& extension)
-{
-    const QString base = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    return QDir(QCoreApplication::applicationDirPath()).filePath(base + extension);
-}
-
-void CreateForms(const QString& settingsPath, const QString& hallPath)
+void CreateForms(const PlayerFile& settings, const PlayerFile& hallOfFame)
 {
     FormMain = new TFormMain();
     FormPass = new TFormPass(FormMain);
     FormAbout = new TFormAbout(FormMain);
-    FormSetup = new TFormSetup(FormMain->state(), *FormMain, settingsPath, FormMain);
-    FormTop10 = new TFormTop10(FormMain->state(), *FormMain, hallPath, FormMain);
+    FormSetup = new TFormSetup(FormMain->state(), *FormMain, settings, FormMain);
+    FormTop10 = new TFormTop10(FormMain->state(), *FormMain, hallOfFame, FormMain);
     FormResult = new TFormResult(FormMain->state(), *FormMain, FormMain->gameClock().Clock(), *FormTop10, FormMain);
 }
 

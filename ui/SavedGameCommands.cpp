@@ -3,12 +3,12 @@
 
 #include "Cp1251.h"
 #include "Forms.h"
+#include "GamePaths.h"
 #include "GameClock.h"
 #include "MessageBoxes.h"
 #include "SavedGameFile.h"
 #include "TFormPass.h"
 
-#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace gemrow {
@@ -25,7 +25,9 @@ void ConfigureSavedGameDialog(QFileDialog& dialog, SavedGameDialog kind)
     dialog.setNameFilter(QStringLiteral("Gemrow saved games (.gmr) (*.gmr)"));
     dialog.setDefaultSuffix(QStringLiteral("gmr"));
     dialog.setSizeGripEnabled(true);
-    dialog.setDirectory(QCoreApplication::applicationDirPath());
+    // Left alone when the player has no home folder: the dialog then starts wherever Qt starts it.
+    if (const QString start = ThisProgramPaths().dialogFolder; !start.isEmpty())
+        dialog.setDirectory(start);
 }
 
 SavedGameCommands::SavedGameCommands(QWidget& owner, GameState& state, Engine& engine, GameClock& clock,

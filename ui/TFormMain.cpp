@@ -336,7 +336,7 @@ void TFormMain::MenuViewHelpClick()
     // Read afresh each time, so a help file put in place (or removed) since the last command shows.
     if (!m_helpWindow)
         m_helpWindow = new gemrow::HelpWindow(this);
-    m_helpWindow->ShowTopic(gemrow::BesideExecutable(QStringLiteral(".html")), QStringLiteral("Content"));
+    m_helpWindow->ShowTopic(gemrow::ThisProgramPaths().help, QStringLiteral("Content"));
 }
 
 void TFormMain::DrawGridGameFieldDrawCell(int col, int row, const QRect& rect, QPainter& painter)

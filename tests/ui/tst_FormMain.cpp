@@ -311,7 +311,7 @@ void TestFormMain::dayOfPlayEndsTheGame()
 
 void TestFormMain::helpReportsAMissingFileAndForgetsIt()
 {
-    const QString file = gemrow::BesideExecutable(QStringLiteral(".html"));
+    const QString file = gemrow::ThisProgramPaths().help;
     QFile::remove(file);
     const auto removeFile = qScopeGuard([file] { QFile::remove(file); });
 

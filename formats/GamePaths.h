@@ -1,0 +1,56 @@
+// Where the game keeps each of its files: beside the executable for a build or portable copy, under the player's
+// XDG folders for an installed one. Every path the program reads or writes is decided here and nowhere else.
+#pragma once
+
+#include "AtomicFile.h"
+
+#include <QString>
+
+#include <utility>
+
+namespace gemrow {
+
+// The one application id: it names the desktop entry, the metainfo file and the icon, and the program announces
+// it so that a Wayland dock matches the window to them.
+QString ApplicationId();
+
+// What the decision reads from the process environment; a variable that is unset and one that is empty are alike.
+struct PathEnvironment {
+    QString home;       // HOME
+    QString configHome; // XDG_CONFIG_HOME
+    QString dataHome;   // XDG_DATA_HOME
+
+    static PathEnvironment OfThisProcess();
+};
+
+// One of the files the game keeps for the player: the settings or the hall of fame. Made from a bare path, it
+// is a file whose folder must be there already.
+struct PlayerFile {
+    PlayerFile(QString path = {}, MissingFolders folders = MissingFolders::Fail)
+        : path(std::move(path)), folders(folders)
+    {
+    }
+    QString path; // empty when there is nowhere to keep it: no home folder and no XDG folder either
+    MissingFolders folders;
+};
+
+struct GamePaths {
+    // The program found itself inside an installation; nothing is ever written there.
+    bool installed = false;
+    PlayerFile settings;   // gemrow.ini
+    PlayerFile hallOfFame; // gemrow.hof
+    QString help;          // gemrow.html, only ever read
+    QString dialogFolder;  // where the save and load dialogs start; empty leaves the choice to Qt
+};
+
+// The decision itself, from the program's own file and the environment, nothing else of the process. The
+// program is installed when the data folder its install layout puts beside its binary folder is there (the
+// usual layout: <prefix>/bin/gemrow and <prefix>/share/gemrow); whether it could write its own folder does not
+// count, since root can write anywhere. It looks at the file system (that folder, which documents folder exists,
+// xdg-user-dirs' user-dirs.dirs) and changes nothing there.
+GamePaths DecideGamePaths(const QString& executable, const PathEnvironment& environment);
+
+// The running program's paths: its executable as QCoreApplication finds it, and its environment.
+GamePaths ThisProgramPaths();
+
+} // namespace gemrow

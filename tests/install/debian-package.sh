@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Makes the Debian package from the build and looks inside: Debian's file name, the control fields, the
+# dependencies (the libraries dpkg-shlibdeps finds and the packages it cannot see), exactly the installed files
+# under /usr, and a stripped program with no run path.
+#   debian-package.sh BUILD_DIR FILE_LIST
+set -euo pipefail
+build=$1 list=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack failed"; }
+deb=$work/gemrow_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "no $(basename "$deb"); made: $(cd "$work" && ls -- *.deb 2>/dev/null)"
+
+dpkg-deb -I "$deb"
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = gemrow ] || fail "Package is $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version is $(field Version), not $version"
+[[ "$(field Maintainer)" == *"<"*@*">" ]] || fail "no contact in Maintainer: $(field Maintainer)"
+depends=$(field Depends)
+for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
+               fonts-liberation fonts-dejavu-core fonts-wine qt6-qpa-plugins qt6-wayland qt6-translations-l10n; do
+  [[ ", $depends," =~ ,\ $package[\ ,] ]] || fail "Depends lacks $package: $depends"
+done
+
+dpkg-deb -c "$deb"
+diff -u <(sed 's|^|usr/|' "$list" | LC_ALL=C sort) \
+        <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | LC_ALL=C sort) ||
+  fail "the package's files differ from the list (- listed, + packaged)"
+
+dpkg-deb -x "$deb" "$work/root"
+file "$work/root/usr/bin/gemrow" | grep -q ', stripped' || fail "the packaged program is not stripped"
+! readelf -d "$work/root/usr/bin/gemrow" | grep -qE 'RPATH|RUNPATH' || fail "the packaged program has a run path"
+echo "$(basename "$deb") holds the game and depends on what it needs."

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Installs the game into a temporary DESTDIR and looks at it as a player's system would: exactly the listed
+# files; a desktop entry and a metainfo file that the desktop's own validators accept and that agree with the
+# installed program, icons and version; then the installed copy run end to end (tst_InstalledCopy placed in the
+# staged bin/) twice with a fresh HOME. Its two files must appear under the default XDG folders, and nothing may
+# appear in the installation or in the folder it was started from. Last, the installed game itself starts under
+# Xvfb with the window class the desktop entry names.
+#   staged-install.sh BUILD_DIR PROBE_PROGRAM FILE_LIST
+set -euo pipefail
+build=$1 probe=$2 list=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+stage=$work/stage
+prefix=$stage/usr
+DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+
+echo "== The installed files"
+[ "$(ls -A "$stage")" = usr ] || fail "installed outside the prefix: $(ls -A "$stage")"
+diff -u <(LC_ALL=C sort "$list") <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) ||
+  fail "the installed files differ from the list (- listed, + installed)"
+
+echo "== The desktop entry and the metainfo file"
+id=org.example.Gemrow
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+desktop-file-validate "$desktop" || fail "desktop-file-validate refused $desktop"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refused $metainfo"
+value() { sed -n "s/^$1=//p" "$desktop"; }
+program=$(value Exec | cut -d' ' -f1)
+[ -x "$prefix/bin/$program" ] || fail "Exec=$program is not the installed program"
+# Qt names an X11 window's class after the program's file name; the dock groups windows by it.
+[ "$(value StartupWMClass)" = "$program" ] || fail "StartupWMClass is not the window's class, $program"
+[ "$(value Icon)" = "$id" ] || fail "Icon is not the application id"
+for size in 16 24 32 48 64 128 256; do
+  [ -f "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png" ] || fail "no $size-pixel icon"
+done
+[ "$(value Name)" = Gemrow ] || fail "Name is not Gemrow"
+for key in 'Comment' 'Comment\[ru\]' 'GenericName' 'GenericName\[ru\]'; do
+  [ -n "$(value "$key")" ] || fail "no $key"
+done
+[[ ";$(value Categories)" == *";Game;"* && ";$(value Categories)" == *";LogicGame;"* ]] ||
+  fail "Categories lack Game or LogicGame: $(value Categories)"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "no launchable $id.desktop"
+grep -q '<metadata_license>CC0-1.0</metadata_license>' "$metainfo" || fail "metadata_license is not CC0-1.0"
+! grep -q '<project_license>' "$metainfo" || fail "a project_license for a project with no licence"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "no release entry for $version"
+grep -q '<image>https://example.org/' "$metainfo" || fail "no screenshot under https://example.org/"
+grep -q '<content_rating type="oars-' "$metainfo" || fail "no content rating"
+zcat "$prefix/share/man/man6/gemrow.6.gz" | grep -q '^\.TH GEMROW 6 ' || fail "no manual page in section 6"
+
+echo "== The installed copy, twice, with a fresh HOME"
+cp "$probe" "$prefix/bin/"
+snapshot() { (cd "$stage" && find . -printf '%p %y %s %m %T@\n' | LC_ALL=C sort); }
+before=$(snapshot)
+home=$work/home start=$work/start
+mkdir "$home" "$work/home2" "$start"
+run() {
+  (cd "$start" && env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" QT_QPA_PLATFORM=offscreen \
+    "$prefix/bin/$(basename "$probe")" "$1") || fail "the installed copy's $1 failed"
+}
+run firstStart
+# Qt's file dialog and the sound library keep files of their own in the home folder; the game's folders hold
+# its two files and nothing else (no temporary left behind).
+[ "$(ls -A "$home/.config/gemrow" 2>/dev/null)" = gemrow.ini ] || fail "no gemrow.ini alone in ~/.config/gemrow"
+[ "$(ls -A "$home/.local/share/gemrow" 2>/dev/null)" = gemrow.hof ] ||
+  fail "no gemrow.hof alone in ~/.local/share/gemrow"
+run secondStart
+
+echo "== The installed game itself under X11: its window's class is the desktop entry's StartupWMClass"
+# xwininfo lists the main window as: 0x... "Gemrow": ("instance" "class")  ...
+# Under AddressSanitizer, libxkbcommon-x11 (Qt's X11 keyboard set-up) trips the strict string checks with a
+# strndup of a name that ends its reply buffer; the rest of the checks stay on.
+wmclass=$(cd "$start" && env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$work/home2" QT_QPA_PLATFORM=xcb \
+  ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"} \
+  xvfb-run -a bash -c '
+    "$1" 2>/dev/null & game=$!
+    for _ in $(seq 100); do
+      line=$(xwininfo -root -tree | grep -m1 "\"Gemrow\": (") && break
+      sleep 0.1
+    done
+    kill "$game"
+    wait "$game" 2>/dev/null
+    sed -n "s/.*\"Gemrow\": (\"[^\"]*\" \"\([^\"]*\)\").*/\1/p" <<<"${line:-}"' _ "$prefix/bin/gemrow") ||
+  fail "xvfb-run could not start an X server"
+[ -n "$wmclass" ] || fail "the installed game showed no window under Xvfb"
+[ "$wmclass" = "$(value StartupWMClass)" ] || fail "the window's class is $wmclass, StartupWMClass $(value StartupWMClass)"
+
+[ "$(snapshot)" = "$before" ] || fail "the installed copy changed the installation"
+[ -z "$(ls -A "$start")" ] || fail "the installed copy wrote into the folder it was started from"
+echo "The staged install is complete and the installed copy keeps its files in the home folder."

@@ -1,0 +1,181 @@
+// The installed game end to end. staged-install.sh puts this program into a staged installation's bin/, so it
+// finds itself installed as the game does, and runs it twice with a fresh HOME: the first start applies the Setup
+// dialog's OK and finishes a game into the hall of fame; the second start reads both back, shows the installed
+// help, and starts the file dialogs in the documents folder once there is one.
+#include "BoardText.h"
+#include "Cp1251.h"
+#include "DrawGrid.h"
+#include "Forms.h"
+#include "GamePaths.h"
+#include "HelpWindow.h"
+#include "MessageBoxes.h"
+#include "SavedGameCommands.h"
+#include "TFormMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+
+using gemrow::test::ParseBoard;
+
+namespace {
+
+const QString kPlayer = QStringLiteral("Установщик");
+
+// Answers each modal dialog as it opens, as a player would: by its object name, once per opening. A dialog
+// that opens another as it closes is still on screen below it, and is not answered twice.
+class ModalPlayer {
+public:
+    explicit ModalPlayer(std::map<QString, std::function<void(QWidget&)>> answers) : m_answers(std::move(answers))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_answered.removeIf([](const QPointer<QWidget>& dialog) { return !dialog || !dialog->isVisible(); });
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || m_answered.contains(modal))
+                return;
+            m_answered << modal;
+            seen << modal->objectName();
+            // Queued: a dialog that opens another as it closes would otherwise hold up this timer, which Qt
+            // does not fire again while its slot runs.
+            const auto answer = m_answers.find(modal->objectName());
+            if (answer != m_answers.end())
+                QMetaObject::invokeMethod(modal, [modal, act = answer->second] { act(*modal); }, Qt::QueuedConnection);
+        });
+        m_timer.start(5);
+    }
+
+    QStringList seen;
+
+private:
+    std::map<QString, std::function<void(QWidget&)>> m_answers;
+    QTimer m_timer;
+    QList<QPointer<QWidget>> m_answered; // answered and still open
+};
+
+void ClickOk(QWidget& dialog)
+{
+    dialog.findChild<QPushButton*>(QStringLiteral("ButtonOk"))->click();
+}
+
+QString DialogStart()
+{
+    QFileDialog dialog;
+    gemrow::ConfigureSavedGameDialog(dialog, gemrow::SavedGameDialog::Save);
+    return dialog.directory().absolutePath();
+}
+
+} // namespace
+
+class TestInstalledCopy : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        gemrow::SetMessageSink([this](gemrow::MessageKind, const QString&, const QString& text) { m_messages << text; });
+        m_paths = gemrow::ThisProgramPaths();
+        QVERIFY2(m_paths.installed, "not run from an installation's bin/ folder");
+        // As the game's main() does.
+        gemrow::CreateForms(m_paths.settings, m_paths.hallOfFame);
+        FormMain->system().setSleepScale(0.0);
+        FormMain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+    }
+    void cleanup()
+    {
+        gemrow::DestroyForms();
+        gemrow::SetMessageSink({});
+        QCOMPARE(m_messages, QStringList());
+    }
+
+    void firstStart();
+    void secondStart();
+
+private:
+    gemrow::GamePaths m_paths;
+    QStringList m_messages;
+};
+
+void TestInstalledCopy::firstStart()
+{
+    QVERIFY2(!QFileInfo::exists(m_paths.settings.path), "not a fresh home");
+    QVERIFY(!QFileInfo::exists(m_paths.hallOfFame.path));
+    // No documents folder yet, and none is made for the dialogs.
+    const QString home = QDir::homePath();
+    QCOMPARE(DialogStart(), home);
+    QVERIFY(!QFileInfo::exists(home + QStringLiteral("/Documents")));
+    const TFormMain::Components& ui = FormMain->components();
+    gemrow::GameState& state = FormMain->state();
+
+    // The first new game asks for the settings first.
+    ModalPlayer player({
+        {QStringLiteral("FormSetup"),
+         [](QWidget& setup) {
+             setup.findChild<QLineEdit*>(QStringLiteral("EditPlayerName"))->setText(kPlayer);
+             setup.findChild<QRadioButton*>(QStringLiteral("RadioButtonNextColors"))->click();
+             setup.findChild<QCheckBox*>(QStringLiteral("CheckBoxSoundSelect"))->setChecked(false);
+             ClickOk(setup);
+         }},
+        {QStringLiteral("FormResult"), ClickOk},
+        {QStringLiteral("FormTop10"), ClickOk},
+    });
+    ui.MenuNew->trigger();
+    QVERIFY(QFileInfo(m_paths.settings.path).isFile());
+
+    // Four reds wait for a fifth; it walks in and the row scores.
+    state.Field = ParseBoard(R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . 3 . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        3 3 3 3 . . . . .
+    )");
+    state.BallCount = 5;
+    for (const QPoint cell : {QPoint(5, 5), QPoint(4, 8)}) {
+        const QPoint centre = ui.DrawGridGameField->cellRect(cell.x(), cell.y()).center();
+        QTest::mousePress(ui.DrawGridGameField, Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseRelease(ui.DrawGridGameField, Qt::LeftButton, Qt::NoModifier, centre);
+    }
+    QCOMPARE(state.Score, 5);
+
+    ui.MenuEnd->trigger();
+    QCOMPARE(player.seen, QStringList({"FormSetup", "FormResult", "FormTop10"}));
+    QVERIFY(QFileInfo(m_paths.hallOfFame.path).isFile());
+}
+
+void TestInstalledCopy::secondStart()
+{
+    const gemrow::GameState& state = FormMain->state();
+    QCOMPARE(gemrow::FromShortString(state.PlayerName), kPlayer);
+    QVERIFY(state.ShowNextColors);
+    QVERIFY(!state.ShowNextOnField);
+    QVERIFY(!state.SoundSelect);
+    QVERIFY(state.SoundMove);
+    QCOMPARE(gemrow::FromShortString(state.HallOfFame[0].Name), kPlayer);
+    QCOMPARE(state.HallOfFame[0].Points, 5);
+
+    FormMain->components().MenuViewHelp->trigger();
+    QVERIFY(FormMain->helpWindow()->Browser()->toPlainText().startsWith(QStringLiteral("Игра Gemrow")));
+
+    const QString documents = QDir::homePath() + QStringLiteral("/Documents");
+    QVERIFY(QDir().mkdir(documents));
+    QCOMPARE(DialogStart(), documents);
+}
+
+QTEST_MAIN(TestInstalledCopy)
+#include "tst_InstalledCopy.moc"
