@@ -1,0 +1,9 @@
+// GameStyle.
+#include "GameStyle.h"
+
+QIcon GameStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
+{
+    if (standardIcon == SP_ToolBarHorizontalExtensionButton || standardIcon == SP_ToolBarVerticalExtensionButton)
+        return QIcon();
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
