@@ -10,12 +10,14 @@ player=(
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n
   fonts-liberation fonts-dejavu-core fonts-wine
 )
-# Tests, fuzzing, benchmarks and the whole-program checks under Xvfb.
+# Tests, fuzzing, benchmarks and the whole-program checks under Xvfb; the start-up measurement's private sound
+# server with a null sink (tools/with-null-audio.sh), its X input driver and its peer program.
 developer=(
   "${player[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  python3 libxtst6 pulseaudio pulseaudio-utils sgt-puzzles
 )
 
 case "${1:-}" in
