@@ -42,18 +42,38 @@ QPixmap Picture(const char* name)
                                   .copy());
 }
 
-QFont PixelFont(const char* family, int pixels, QFont::StyleHint hint)
+QFont PixelFont(const char* family, int pixels, bool bold, QFont::StyleHint hint)
 {
     QFont font{QString::fromLatin1(family)};
     font.setStyleHint(hint);
     font.setPixelSize(pixels);
-    font.setBold(true);
+    font.setBold(bold);
     return font;
 }
 
-QLabel* Label(QWidget* parent, const QString& text, const QFont& font, const QRect& box)
+// Wine's "MS Sans Serif" has no bold design; the game strikes each glyph twice, a pixel apart, and so does this.
+class BoldCaption : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QFontMetrics metrics(font());
+        int x = 0;
+        for (const QChar glyph : text()) {
+            painter.drawText(QPoint(x, metrics.ascent()), glyph);
+            painter.drawText(QPoint(x + 1, metrics.ascent()), glyph);
+            x += metrics.horizontalAdvance(glyph) + 1;
+        }
+    }
+};
+
+QLabel* Label(QLabel* label, const QFont& font, const QRect& box)
 {
-    auto* label = new QLabel(text, parent);
     label->setFont(font);
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -160,6 +180,8 @@ public:
 #else
         setWindowTitle(QStringLiteral("Gemrow bare window"));
 #endif
+        // The game's own face for the window, so the menu bar shows it too.
+        setFont(PixelFont("MS Sans Serif", 11, false, QFont::SansSerif));
         QMenu* game = menuBar()->addMenu(QStringLiteral("Игра"));
         game->addAction(QStringLiteral("Новая"))->setShortcut(Qt::Key_F2);
         game->addAction(QStringLiteral("Выход"), this, &QWidget::close);
@@ -175,8 +197,9 @@ public:
         m_client->installEventFilter(this);
         setCentralWidget(m_client);
 
-        Label(m_client, QStringLiteral("Ваш счет:"), PixelFont("MS Sans Serif", 11, QFont::SansSerif), {25, 4, 80, 14});
-        Label(m_client, QStringLiteral("0"), PixelFont("Times New Roman", 24, QFont::Serif), {23, 18, 60, 26})
+        Label(new BoldCaption(QStringLiteral("Ваш счет:"), m_client), font(), {25, 4, 80, 14});
+        Label(new QLabel(QStringLiteral("0"), m_client), PixelFont("Times New Roman", 24, true, QFont::Serif),
+              {23, 18, 60, 26})
             ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         (new PictureGrid(m_client, 3, 1, 20, 1, Picture("Next")))->move(151, 19);
         (new PictureGrid(m_client, 9, 9, 40, 0, Picture("Cell")))->move(4, 49);
