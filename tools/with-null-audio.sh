@@ -6,8 +6,9 @@
 # Without an audio device Qt Multimedia loads no sound at all, so a program's sound path is neither exercised
 # nor measured. Each call gets a daemon of its own in a fresh temporary runtime folder and home (mode 0700):
 # several calls may run at once, as root or not, and none touches the user's own sound server or settings.
-# The command sees PULSE_SERVER and XDG_RUNTIME_DIR pointing at it; its output is recorded from the sink's
-# monitor, "@DEFAULT_MONITOR@". Prints nothing unless the daemon fails to start (then its log, status 125).
+# The command sees PULSE_SERVER and XDG_RUNTIME_DIR pointing at it; what the sink plays can be recorded from
+# its monitor, "@DEFAULT_MONITOR@". Prints nothing unless the daemon fails to start (then its log, status 125).
+# shellcheck disable=SC2317  # cleanup and stop below run from the traps
 set -uo pipefail
 
 if [ $# -eq 0 ]; then
@@ -16,7 +17,7 @@ if [ $# -eq 0 ]; then
 fi
 for tool in pulseaudio pactl setpriv; do
   if ! command -v "$tool" >/dev/null; then
-    echo "with-null-audio: $tool is missing (Debian packages pulseaudio, pulseaudio-utils)" >&2
+    echo "with-null-audio: $tool is missing (Debian packages pulseaudio, pulseaudio-utils, util-linux)" >&2
     exit 125
   fi
 done
@@ -84,7 +85,9 @@ if [ -z "$ready" ]; then
   exit 125
 fi
 
-PULSE_SERVER="unix:$socket" XDG_RUNTIME_DIR="$top/runtime" "$@" <&0 &
+# The daemon takes anyone on its socket; its cookie is named only so that no client complains of a missing one.
+PULSE_SERVER="unix:$socket" PULSE_COOKIE="$top/home/.config/pulse/cookie" XDG_RUNTIME_DIR="$top/runtime" \
+  "$@" <&0 &
 child=$!
 wait "$child"
 status=$?
