@@ -11,8 +11,9 @@ player=(
   fonts-liberation fonts-dejavu-core fonts-wine
 )
 # Tests, fuzzing, benchmarks, the whole-program checks under Xvfb and the Wayland tests under a headless Weston;
-# the desktop entry's and the metainfo file's validators; and the Debian package (dpkg-shlibdeps, and file,
-# which CPack runs to find the programs).
+# the desktop entry's and the metainfo file's validators; the Debian package (dpkg-shlibdeps, and file, which
+# CPack runs to find the programs); the private sound server with a null sink (tools/with-null-audio.sh), the
+# start-up measurement's X input driver and its peer program.
 developer=(
   "${player[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
@@ -20,6 +21,7 @@ developer=(
   xvfb xauth x11-utils weston
   desktop-file-utils appstream
   dpkg-dev file
+  python3 libxtst6 pulseaudio pulseaudio-utils sgt-puzzles
 )
 
 case "${1:-}" in

@@ -1,0 +1,735 @@
+#!/usr/bin/env python3
+"""The start-up measurement behind tools/measure-startup.sh: launches the game and its three floors in turn on a
+private X server, watches the server for each window to be mapped and painted, drives the first sound cue
+through XTest and listens for it on the PulseAudio null sink tools/with-null-audio.sh provides.
+
+Usage (normally through tools/measure-startup.sh): measure-startup.py SOURCE_DIR BUILD_DIR RUNS
+
+Per launch: launch to the window mapped and to its board's first paint (and the CPU time spent until then);
+resident memory 2 s after the paint; CPU time over the next 5 s of idling; then a click that plays the first
+sound cue (for the game F2 starts a game, Escape closes the first game's Setup dialog, and the click selects a
+ball), the delay until the cue reaches the null sink, and resident memory 2 s after the click.
+
+Environment:
+  GEMROW_MEASURE_SHOTS=DIR    save a PNG of every program's first painted window of the first run into DIR
+  GEMROW_MEASURE_VERBOSE=1    print every launch's figures to stderr as they are taken
+"""
+import ctypes
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import wave
+import struct
+import zlib
+
+SCREEN = (1024, 768)
+WINDOW_TIMEOUT = 20.0   # launch to painted window
+STEP_TIMEOUT = 10.0     # each step of driving a window
+IDLE_MEMORY_AFTER = 2.0
+IDLE_CPU_SPAN = 5.0
+MEMORY_AFTER_CUE = 2.0
+CUE_WAIT = 2.0          # how long the null sink is listened to after the click
+SINK_RATE, SINK_CHANNELS = 44100, 2
+SILENCE = 300           # of 32768: quieter samples count as silence
+FACE = (192, 192, 255)  # a board tile's face, which only the first paint of the game's board puts on screen
+GAME_SETTINGS = b"[Next]\r\nShowNext=1\r\n[Sound]\r\nSelect=1\r\n"
+
+
+class MeasureError(Exception):
+    pass
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# The X server, through Xlib and XTest.
+
+Window = ctypes.c_ulong
+
+
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", Window), ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+                ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+class Geometry:
+    """A viewable top-level window: where it is on the screen and its size."""
+
+    def __init__(self, x, y, width, height):
+        self.x, self.y, self.width, self.height = x, y, width, height
+
+
+class Picture:
+    """Pixels read back from the screen, as (r, g, b) by window-relative position."""
+
+    def __init__(self, width, height, rows):
+        self.width, self.height, self.rows = width, height, rows
+
+    def at(self, x, y):
+        row = self.rows[y]
+        return row[3 * x], row[3 * x + 1], row[3 * x + 2]
+
+    def png(self):
+        def chunk(kind, payload):
+            return (struct.pack(">I", len(payload)) + kind + payload
+                    + struct.pack(">I", zlib.crc32(kind + payload) & 0xFFFFFFFF))
+        raw = b"".join(b"\0" + bytes(row) for row in self.rows)
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw))
+                + chunk(b"IEND", b""))
+
+
+class Display:
+    IS_VIEWABLE = 2
+    Z_PIXMAP = 2
+    KEY_F2, KEY_ESCAPE = 0xFFBF, 0xFF1B
+
+    def __init__(self, name):
+        x = self.x = ctypes.CDLL("libX11.so.6")
+        t = self.xtest = ctypes.CDLL("libXtst.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = Window
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XQueryTree.argtypes = [ctypes.c_void_p, Window, ctypes.POINTER(Window), ctypes.POINTER(Window),
+                                 ctypes.POINTER(ctypes.POINTER(Window)), ctypes.POINTER(ctypes.c_uint)]
+        x.XFetchName.argtypes = [ctypes.c_void_p, Window, ctypes.POINTER(ctypes.c_char_p)]
+        x.XFree.argtypes = [ctypes.c_void_p]
+        x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, Window, ctypes.POINTER(XWindowAttributes)]
+        x.XTranslateCoordinates.argtypes = [ctypes.c_void_p, Window, Window, ctypes.c_int, ctypes.c_int,
+                                            ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+                                            ctypes.POINTER(Window)]
+        x.XGetImage.restype = ctypes.POINTER(XImage)
+        x.XGetImage.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                                ctypes.c_ulong, ctypes.c_int]
+        x.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
+        x.XSetInputFocus.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_ulong]
+        x.XKeysymToKeycode.restype = ctypes.c_ubyte
+        x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x.XInternAtom.restype = ctypes.c_ulong
+        x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x.XGetWindowProperty.argtypes = [ctypes.c_void_p, Window, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+                                         ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                         ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+                                         ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        t.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        t.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        t.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                           ctypes.c_ulong]
+        # A window may vanish between two requests; that is an answer, not an error.
+        self._ignore_errors = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+        x.XSetErrorHandler(self._ignore_errors)
+        self.display = x.XOpenDisplay(name.encode())
+        if not self.display:
+            raise MeasureError(f"cannot open X display {name}")
+        self.root = x.XDefaultRootWindow(self.display)
+        self.net_wm_name = x.XInternAtom(self.display, b"_NET_WM_NAME", 0)
+        self.utf8_string = x.XInternAtom(self.display, b"UTF8_STRING", 0)
+
+    def close(self):
+        self.x.XCloseDisplay(self.display)
+
+    def find(self, title):
+        """The viewable top-level window titled title and its geometry, or (None, None)."""
+        x = self.x
+        root_return, parent, children, count = Window(), Window(), ctypes.POINTER(Window)(), ctypes.c_uint()
+        if not x.XQueryTree(self.display, self.root, ctypes.byref(root_return), ctypes.byref(parent),
+                            ctypes.byref(children), ctypes.byref(count)):
+            return None, None
+        try:
+            for i in range(count.value):
+                if self.title(children[i]) == title:
+                    geometry = self.geometry(children[i])
+                    if geometry is not None:
+                        return children[i], geometry
+            return None, None
+        finally:
+            if children:
+                x.XFree(children)
+
+    def title(self, window):
+        """The window's title as the desktop shows it: _NET_WM_NAME in UTF-8, else the Latin-1 WM_NAME."""
+        kind, unit, count, after, data = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong(), \
+            ctypes.c_void_p()
+        if self.x.XGetWindowProperty(self.display, window, self.net_wm_name, 0, 1024, 0, self.utf8_string,
+                                     ctypes.byref(kind), ctypes.byref(unit), ctypes.byref(count), ctypes.byref(after),
+                                     ctypes.byref(data)) == 0 and data.value:
+            try:
+                if kind.value == self.utf8_string and unit.value == 8:
+                    return ctypes.string_at(data.value, count.value).decode("utf-8", "replace")
+            finally:
+                self.x.XFree(data)
+        name = ctypes.c_char_p()
+        if not self.x.XFetchName(self.display, window, ctypes.byref(name)) or name.value is None:
+            return None
+        try:
+            return name.value.decode("latin-1")
+        finally:
+            self.x.XFree(name)
+
+    def geometry(self, window):
+        attributes = XWindowAttributes()
+        if not self.x.XGetWindowAttributes(self.display, window, ctypes.byref(attributes)):
+            return None
+        if attributes.map_state != self.IS_VIEWABLE:
+            return None
+        x, y, child = ctypes.c_int(), ctypes.c_int(), Window()
+        self.x.XTranslateCoordinates(self.display, window, self.root, 0, 0, ctypes.byref(x), ctypes.byref(y),
+                                     ctypes.byref(child))
+        return Geometry(x.value, y.value, attributes.width, attributes.height)
+
+    def grab(self, geometry, left=0, top=0, width=None, height=None):
+        """What the screen shows of a window's rectangle (window-relative), clipped to the screen."""
+        width = geometry.width - left if width is None else width
+        height = geometry.height - top if height is None else height
+        sx, sy = geometry.x + left, geometry.y + top
+        width, height = min(width, SCREEN[0] - sx), min(height, SCREEN[1] - sy)
+        if width <= 0 or height <= 0 or sx < 0 or sy < 0:
+            return None
+        image = self.x.XGetImage(self.display, self.root, sx, sy, width, height, 0xFFFFFFFF, self.Z_PIXMAP)
+        if not image:
+            return None
+        try:
+            img = image.contents
+            data = ctypes.string_at(img.data, img.bytes_per_line * height)
+            rows = []
+            for y in range(height):
+                line = data[y * img.bytes_per_line: y * img.bytes_per_line + 4 * width]
+                row = bytearray(3 * width)
+                row[0::3], row[1::3], row[2::3] = line[2::4], line[1::4], line[0::4]
+                rows.append(row)
+            return Picture(width, height, rows)
+        finally:
+            self.x.XDestroyImage(image)
+
+    def focus(self, window):
+        self.x.XSetInputFocus(self.display, window, 1, 0)  # RevertToPointerRoot, CurrentTime
+        self.x.XSync(self.display, 0)
+
+    def key(self, keysym):
+        code = self.x.XKeysymToKeycode(self.display, keysym)
+        self.xtest.XTestFakeKeyEvent(self.display, code, 1, 0)
+        self.xtest.XTestFakeKeyEvent(self.display, code, 0, 0)
+        self.x.XSync(self.display, 0)
+
+    def move_pointer(self, x, y):
+        self.xtest.XTestFakeMotionEvent(self.display, 0, x, y, 0)
+        self.x.XSync(self.display, 0)
+
+    def press(self, pressed):
+        self.xtest.XTestFakeButtonEvent(self.display, 1, 1 if pressed else 0, 0)
+        self.x.XSync(self.display, 0)
+
+    def click(self, x, y):
+        """A plain left click at a screen position; returns the moment the release went to the server."""
+        self.move_pointer(x, y)
+        time.sleep(0.05)
+        self.press(True)
+        time.sleep(0.05)
+        released = time.perf_counter()
+        self.press(False)
+        return released
+
+
+def start_x_server():
+    """A private Xvfb on a display number it picks itself, so several measurements can run side by side."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+                               "-nolisten", "tcp", "-noreset"],
+                              pass_fds=[write_end], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, start_new_session=True, preexec_fn=die_with_parent)
+    os.close(write_end)
+    number = b""
+    deadline = time.monotonic() + 10
+    with os.fdopen(read_end, "rb") as pipe:
+        while not number.endswith(b"\n") and time.monotonic() < deadline:
+            piece = pipe.read(1)
+            if not piece:
+                break
+            number += piece
+    if not number.strip().isdigit():
+        server.kill()
+        server.wait()
+        raise MeasureError("Xvfb did not start (Debian package xvfb)")
+    return server, ":" + number.strip().decode()
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# A program's process: its figures from /proc, and its end.
+
+LIBC = ctypes.CDLL(None, use_errno=True)
+PR_SET_PDEATHSIG = 1
+
+
+def die_with_parent():
+    LIBC.prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+def cpu_ms(pid):
+    """CPU time of the process's live threads to the nanosecond: less at the mercy of other work than wall time."""
+    total = 0
+    try:
+        tasks = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return 0.0
+    for task in tasks:
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+        except (OSError, ValueError, IndexError):
+            pass
+    return total / 1e6
+
+
+def rss_kib(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    raise MeasureError(f"process {pid} shows no resident memory")
+
+
+def stop(process):
+    """Ends the program and anything it started (its own process group)."""
+    if process.poll() is None:
+        try:
+            os.killpg(process.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        try:
+            process.wait(3)
+        except subprocess.TimeoutExpired:
+            pass
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    process.wait()
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# Listening to the null sink.
+
+class SinkListener:
+    """Records the null sink's monitor from before the click and tells when the first audible sample got there.
+
+    The recorder asks for 5 ms of latency, which the sink then runs at: a chunk arrives within about 5 ms of
+    the sink mixing it, so the delay is known to a few ms. At a larger latency the monitor misses what the sink
+    mixes by rewinding, which is how a stream that has just started gets mixed: a 70 ms cue would go unheard.
+    The sink's own timing stays as it is: with rewinds (as a desktop's sink has them) a cue can still go
+    unheard when its program drops the stream before the sink got to mix it. The report says how often it was
+    heard."""
+
+    def __init__(self):
+        self.chunks = []  # (arrival time, samples so far before this chunk, chunk bytes)
+        self.lock = threading.Lock()
+        self.recorder = subprocess.Popen(
+            ["parec", "--device=@DEFAULT_MONITOR@", "--raw", "--format=s16le", f"--rate={SINK_RATE}",
+             f"--channels={SINK_CHANNELS}", "--latency-msec=5", "--client-name=gemrow-measure"],
+            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+            start_new_session=True, preexec_fn=die_with_parent)
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+        deadline = time.monotonic() + STEP_TIMEOUT
+        while time.monotonic() < deadline and self._frames() < SINK_RATE // 10:
+            if self.recorder.poll() is not None:
+                raise MeasureError("parec could not record the null sink's monitor")
+            time.sleep(0.01)
+        if self._frames() < SINK_RATE // 10:
+            raise MeasureError("the null sink's monitor delivered nothing")
+
+    def _read(self):
+        frames = 0
+        leftover = b""
+        fd = self.recorder.stdout.fileno()
+        while True:
+            try:
+                data = os.read(fd, 4096)
+            except OSError:
+                return
+            now = time.perf_counter()
+            if not data:
+                return
+            data = leftover + data
+            usable = len(data) - len(data) % (2 * SINK_CHANNELS)
+            leftover = data[usable:]
+            with self.lock:
+                self.chunks.append((now, frames, data[:usable]))
+            frames += usable // (2 * SINK_CHANNELS)
+
+    def _frames(self):
+        with self.lock:
+            if not self.chunks:
+                return 0
+            _, before, data = self.chunks[-1]
+            return before + len(data) // (2 * SINK_CHANNELS)
+
+    def first_sound_after(self, moment, deadline):
+        """When the first audible sample after moment reached the sink, or None by deadline."""
+        checked = 0
+        while True:
+            with self.lock:
+                fresh = self.chunks[checked:]
+            for arrival, _, data in fresh:
+                checked += 1
+                samples = struct.unpack(f"<{len(data) // 2}h", data)
+                for index, value in enumerate(samples):
+                    if abs(value) > SILENCE:
+                        # The chunk arrived with its last frame; an earlier frame reached the sink earlier.
+                        later_frames = (len(samples) - index) // SINK_CHANNELS
+                        heard = arrival - later_frames / SINK_RATE
+                        if arrival >= moment:
+                            return heard
+            if time.perf_counter() > deadline:
+                return None
+            time.sleep(0.005)
+
+    def close(self):
+        stop(self.recorder)
+        self.recorder.stdout.close()
+        self.reader.join(2)
+
+
+def cue_lead_in(path):
+    """Seconds of near-silence at the start of a sound file: the cue's own, not the program's, delay."""
+    with wave.open(path, "rb") as w:
+        width, channels, rate = w.getsampwidth(), w.getnchannels(), w.getframerate()
+        frames = w.readframes(w.getnframes())
+    if width == 1:
+        values = [(b - 128) * 256 for b in frames]
+    else:
+        values = list(struct.unpack(f"<{len(frames) // 2}h", frames[: len(frames) // 2 * 2]))
+    for index, value in enumerate(values):
+        if abs(value) > SILENCE:
+            return (index // channels) / rate
+    return 0.0
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# The four programs: how each is launched, when its window counts as painted, and how its first cue is driven.
+
+def shows_face(display, geometry):
+    """The game's board (and the bare windows'): a column through the first board column shows the tile face."""
+    column = display.grab(geometry, left=26, width=1)
+    return column is not None and any(column.at(0, y) == FACE for y in range(column.height))
+
+
+def shows_tiles(display, geometry):
+    """Same Game's playing area: a column through the window's middle shows a strongly coloured tile, which neither
+    its grey background, its menu nor the empty screen has."""
+    column = display.grab(geometry, left=geometry.width // 2, width=1)
+    if column is None:
+        return False
+    for y in range(column.height):
+        r, g, b = column.at(0, y)
+        if max(r, g, b) - min(r, g, b) >= 96:
+            return True
+    return False
+
+
+def board_cell_centre(geometry, col, row):
+    """Window-relative centre of a board cell: the client area (372 x 417) sits at the window's bottom, under the
+    menu bar, the board at (4, 49) in it inside a 2-pixel frame, 40-pixel cells."""
+    top = geometry.height - 417
+    return 4 + 2 + 40 * col + 20, top + 49 + 2 + 40 * row + 20
+
+
+def wait_for(what, condition, timeout=STEP_TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        result = condition()
+        if result:
+            return result
+        time.sleep(0.01)
+    raise MeasureError(f"timed out after {timeout:.0f} s waiting for {what}")
+
+
+def drive_game(display, process, window, geometry):
+    """Starts a game (F2; the first game's Setup dialog is closed with Escape) and clicks a ball, which plays
+    the "Select" cue. Returns the click's moment."""
+    board = display.grab(geometry)
+    empty = {board.at(*board_cell_centre(geometry, col, row)) for col in range(9) for row in range(9)}
+    dialog = None
+    for _ in range(3):
+        display.focus(window)
+        display.key(Display.KEY_F2)
+        try:
+            dialog = wait_for("the Setup dialog after F2", lambda: display.find("Настройки Gemrow")[0], 3.0)
+            break
+        except MeasureError:
+            if process.poll() is not None:
+                raise MeasureError(f"the game exited (status {process.returncode}) after F2")
+    if dialog is None:
+        raise MeasureError("F2 did not bring up the Setup dialog")
+    display.focus(dialog)
+    display.key(Display.KEY_ESCAPE)
+    wait_for("the Setup dialog to close after Escape", lambda: display.geometry(dialog) is None)
+
+    def a_ball():
+        picture = display.grab(geometry)
+        for row in range(9):
+            for col in range(9):
+                x, y = board_cell_centre(geometry, col, row)
+                if picture.at(x, y) not in empty:
+                    return x, y
+        return None
+    x, y = wait_for("a ball on the board after the game started", a_ball)
+    return display.click(geometry.x + x, geometry.y + y)
+
+
+def drive_bare(display, process, window, geometry):
+    """A click on the board plays the bare window's effect (none in the silent build)."""
+    x, y = board_cell_centre(geometry, 4, 4)
+    return display.click(geometry.x + x, geometry.y + y)
+
+
+def drive_peer(display, process, window, geometry):
+    """A click in the middle of the playing area selects a group of tiles: Same Game has no sound."""
+    return display.click(geometry.x + geometry.width // 2, geometry.y + geometry.height // 2)
+
+
+class Program:
+    def __init__(self, label, command, title, painted, drive, plays_cue, cwd=None):
+        self.label, self.command, self.title = label, command, title
+        self.painted, self.drive, self.plays_cue, self.cwd = painted, drive, plays_cue, cwd
+        self.runs = []
+
+
+def launch(program, env):
+    log = tempfile.TemporaryFile()
+    started = time.perf_counter()
+    process = subprocess.Popen(program.command, cwd=program.cwd, env=env, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=log, start_new_session=True,
+                               preexec_fn=die_with_parent)
+    return started, process, log
+
+
+def complaint(program, process, log, what):
+    log.seek(0)
+    tail = log.read().decode("utf-8", "replace").strip().splitlines()[-5:]
+    status = process.poll()
+    said = "".join(f"\n    {line}" for line in tail)
+    ended = f" (it exited with status {status})" if status is not None else ""
+    return MeasureError(f"{program.command[0]}: {what}{ended}{said}")
+
+
+def wait_painted(display, program, started, process, log):
+    """Launch to mapped and to painted (ms), and the CPU time spent until painted; the window and its geometry."""
+    mapped = None
+    deadline = started + WINDOW_TIMEOUT
+    while time.perf_counter() < deadline:
+        window, geometry = display.find(program.title)
+        if window is not None:
+            if mapped is None:
+                mapped = time.perf_counter() - started
+            if program.painted(display, geometry):
+                painted = time.perf_counter() - started
+                return mapped * 1000, painted * 1000, cpu_ms(process.pid), window, geometry
+        if process.poll() is not None:
+            raise complaint(program, process, log, f"ended before showing a window titled {program.title!r}")
+        time.sleep(0.0005)
+    what = "never mapped" if mapped is None else "mapped but never painted"
+    raise complaint(program, process, log,
+                    f"window titled {program.title!r} {what} within {WINDOW_TIMEOUT:.0f} s")
+
+
+def measure(display, program, env, lead_in, shots=None):
+    started, process, log = launch(program, env)
+    try:
+        mapped, painted, paint_cpu, window, geometry = wait_painted(display, program, started, process, log)
+        if shots is not None:
+            picture = display.grab(geometry)
+            if picture is not None:
+                name = program.label.replace(" ", "-").replace(",", "") + ".png"
+                with open(os.path.join(shots, name), "wb") as f:
+                    f.write(picture.png())
+        time.sleep(max(0.0, started + painted / 1000 + IDLE_MEMORY_AFTER - time.perf_counter()))
+        idle_rss = rss_kib(process.pid)
+        cpu_before = cpu_ms(process.pid)
+        time.sleep(IDLE_CPU_SPAN)
+        idle_cpu = cpu_ms(process.pid) - cpu_before
+
+        listener = SinkListener() if program.plays_cue else None
+        try:
+            clicked = program.drive(display, process, window, geometry)
+            delay = None
+            if listener is not None:
+                heard = listener.first_sound_after(clicked, clicked + CUE_WAIT)
+                if heard is not None:
+                    delay = max(0.0, (heard - clicked - lead_in) * 1000)
+        finally:
+            if listener is not None:
+                listener.close()
+        time.sleep(max(0.0, clicked + MEMORY_AFTER_CUE - time.perf_counter()))
+        if process.poll() is not None:
+            raise complaint(program, process, log, "ended after the click")
+        cue_rss = rss_kib(process.pid)
+        return {"mapped": mapped, "painted": painted, "paint_cpu": paint_cpu, "idle_rss": idle_rss / 1024,
+                "idle_cpu": max(0.0, idle_cpu), "cue_rss": cue_rss / 1024, "cue_delay": delay}
+    finally:
+        stop(process)
+        log.close()
+
+
+def warm_up(display, program, env):
+    """One launch to the painted window, so no program pays for the first read of its files from disk."""
+    started, process, log = launch(program, env)
+    try:
+        wait_painted(display, program, started, process, log)
+    finally:
+        stop(process)
+        log.close()
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# The report.
+
+FIGURES = [
+    ("mapped", "launch to window mapped, ms", "{:.1f}"),
+    ("painted", "launch to first paint, ms", "{:.1f}"),
+    ("paint_cpu", "CPU time to first paint, ms", "{:.1f}"),
+    ("idle_rss", "resident after 2 s idle, MiB", "{:.1f}"),
+    ("cue_rss", "resident 2 s after first cue, MiB", "{:.1f}"),
+    ("idle_cpu", "CPU in 5 s idle, ms", "{:.1f}"),
+    ("cue_delay", "first cue: click to null sink, ms", "{:.1f}"),
+]
+
+
+def median(program, key):
+    values = [run[key] for run in program.runs if run[key] is not None]
+    return (statistics.median(values), len(values)) if values else (None, 0)
+
+
+def report(programs, runs):
+    game, floors = programs[0], programs[1:]
+    label_width = max(len(label) for _, label, _ in FIGURES) + 2
+    width = 22
+    out = [f"Start-up and memory, {runs} runs of each program, launched in turn (A, B, C, D, A, ...); medians.",
+           f"Xvfb {SCREEN[0]}x{SCREEN[1]}x24, PulseAudio null sink. 'x' is {game.label}'s figure over the floor's.",
+           "",
+           " " * label_width + f"{game.label:>12}" + "".join(f"{floor.label:>{width}}" for floor in floors)]
+    for key, label, form in FIGURES:
+        ours, _ = median(game, key)
+        line = f"{label:<{label_width}}" + f"{form.format(ours) if ours is not None else 'never':>12}"
+        for floor in floors:
+            theirs, _ = median(floor, key)
+            if key == "cue_delay" and not floor.plays_cue:
+                cell = "no sound"
+            elif theirs is None:
+                cell = "never"
+            else:
+                cell = form.format(theirs)
+                cell += f" {ours / theirs:5.2f}x" if ours is not None and theirs > 0 else "       "
+            line += f"{cell:>{width}}"
+        out.append(line)
+
+    def heard(program):
+        return f"{median(program, 'cue_delay')[1]} of {len(program.runs)}" if program.plays_cue else "no sound"
+    out.append(f"{'first cue heard, runs':<{label_width}}{heard(game):>12}"
+               + "".join(f"{heard(floor):>{width}}" for floor in floors))
+    out.append("")
+    out.append(f"The silent bare window and {floors[-1].label} play no sound: their 'after first cue' figure is "
+               "taken 2 s after the same kind of click.")
+    return "\n".join(out)
+
+
+# ---------------------------------------------------------------------------------------------------------------
+
+def main():
+    source, build, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    verbose = os.environ.get("GEMROW_MEASURE_VERBOSE") == "1"
+    shots = os.environ.get("GEMROW_MEASURE_SHOTS")
+    if shots:
+        os.makedirs(shots, exist_ok=True)
+
+    def on_signal(number, frame):
+        raise KeyboardInterrupt
+    signal.signal(signal.SIGTERM, on_signal)
+    signal.signal(signal.SIGHUP, on_signal)
+
+    workdir = tempfile.mkdtemp(prefix="gemrow-measure.")
+    server = None
+    display = None
+    try:
+        # The game reads its settings beside the executable: a copy of its own, with the "Select" cue on and no
+        # landing cells on the board, so that every coloured cell after the start is a ball to click.
+        shutil.copy2(os.path.join(build, "gemrow"), os.path.join(workdir, "gemrow"))
+        if os.path.exists(os.path.join(build, "gemrow.html")):
+            shutil.copy2(os.path.join(build, "gemrow.html"), os.path.join(workdir, "gemrow.html"))
+        with open(os.path.join(workdir, "gemrow.ini"), "wb") as f:
+            f.write(GAME_SETTINGS)
+
+        server, display_name = start_x_server()
+        display = Display(display_name)
+        env = dict(os.environ, DISPLAY=display_name, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+        # No session bus for anyone: the same for every program, whatever desktop the measurement is started from.
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                     "QT_FONT_DPI", "GDK_SCALE"):
+            env.pop(name, None)
+
+        programs = [
+            Program("Gemrow", [os.path.join(workdir, "gemrow")], "Gemrow", shows_face, drive_game, True, workdir),
+            Program("bare window", [os.path.join(build, "gemrow-bare-window")], "Gemrow bare window",
+                    shows_face, drive_bare, True),
+            Program("bare, no sound", [os.path.join(build, "gemrow-bare-window-silent")],
+                    "Gemrow bare window (silent)", shows_face, drive_bare, False),
+            Program("Same Game", ["/usr/games/sgt-samegame"], "Same Game", shows_tiles, drive_peer, False),
+        ]
+        lead_in = cue_lead_in(os.path.join(source, "resources", "sounds", "SELECT.wav"))
+
+        for program in programs:
+            warm_up(display, program, env)
+        for run in range(runs):
+            for program in programs:
+                figures = measure(display, program, env, lead_in, shots if run == 0 else None)
+                program.runs.append(figures)
+                if verbose:
+                    shown = ", ".join(f"{k} {v:.1f}" if v is not None else f"{k} none" for k, v in figures.items())
+                    print(f"run {run + 1} {program.label}: {shown}", file=sys.stderr, flush=True)
+            if not verbose:
+                print(f"run {run + 1} of {runs} done", file=sys.stderr, flush=True)
+        print(report(programs, runs))
+        return 0
+    except MeasureError as error:
+        print(f"measure-startup: {error}", file=sys.stderr)
+        return 1
+    except KeyboardInterrupt:
+        print("measure-startup: stopped", file=sys.stderr)
+        return 130
+    finally:
+        if display is not None:
+            display.close()
+        if server is not None:
+            try:
+                os.killpg(server.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            try:
+                server.wait(5)
+            except subprocess.TimeoutExpired:
+                server.kill()
+                server.wait()
+        shutil.rmtree(workdir, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
