@@ -28,7 +28,9 @@ import wave
 import struct
 import zlib
 
-SCREEN = (1024, 768)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xsession import (SCREEN, Display, Geometry, Picture, XError, board_cell_centre, die_with_parent,  # noqa: E402
+                      drive_game, start_x_server, stop, wait_for)
 WINDOW_TIMEOUT = 20.0   # launch to painted window
 STEP_TIMEOUT = 10.0     # each step of driving a window
 IDLE_MEMORY_AFTER = 2.0
@@ -46,243 +48,7 @@ class MeasureError(Exception):
 
 
 # ---------------------------------------------------------------------------------------------------------------
-# The X server, through Xlib and XTest.
-
-Window = ctypes.c_ulong
-
-
-class XWindowAttributes(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
-                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
-                ("root", Window), ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
-                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
-                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
-                ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
-                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
-                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
-
-
-class XImage(ctypes.Structure):
-    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)), ("byte_order", ctypes.c_int),
-                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
-                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
-
-
-class Geometry:
-    """A viewable top-level window: where it is on the screen and its size."""
-
-    def __init__(self, x, y, width, height):
-        self.x, self.y, self.width, self.height = x, y, width, height
-
-
-class Picture:
-    """Pixels read back from the screen, as (r, g, b) by window-relative position."""
-
-    def __init__(self, width, height, rows):
-        self.width, self.height, self.rows = width, height, rows
-
-    def at(self, x, y):
-        row = self.rows[y]
-        return row[3 * x], row[3 * x + 1], row[3 * x + 2]
-
-    def png(self):
-        def chunk(kind, payload):
-            return (struct.pack(">I", len(payload)) + kind + payload
-                    + struct.pack(">I", zlib.crc32(kind + payload) & 0xFFFFFFFF))
-        raw = b"".join(b"\0" + bytes(row) for row in self.rows)
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw))
-                + chunk(b"IEND", b""))
-
-
-class Display:
-    IS_VIEWABLE = 2
-    Z_PIXMAP = 2
-    KEY_F2, KEY_ESCAPE = 0xFFBF, 0xFF1B
-
-    def __init__(self, name):
-        x = self.x = ctypes.CDLL("libX11.so.6")
-        t = self.xtest = ctypes.CDLL("libXtst.so.6")
-        x.XOpenDisplay.restype = ctypes.c_void_p
-        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        x.XDefaultRootWindow.restype = Window
-        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-        x.XQueryTree.argtypes = [ctypes.c_void_p, Window, ctypes.POINTER(Window), ctypes.POINTER(Window),
-                                 ctypes.POINTER(ctypes.POINTER(Window)), ctypes.POINTER(ctypes.c_uint)]
-        x.XFetchName.argtypes = [ctypes.c_void_p, Window, ctypes.POINTER(ctypes.c_char_p)]
-        x.XFree.argtypes = [ctypes.c_void_p]
-        x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, Window, ctypes.POINTER(XWindowAttributes)]
-        x.XTranslateCoordinates.argtypes = [ctypes.c_void_p, Window, Window, ctypes.c_int, ctypes.c_int,
-                                            ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
-                                            ctypes.POINTER(Window)]
-        x.XGetImage.restype = ctypes.POINTER(XImage)
-        x.XGetImage.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
-                                ctypes.c_ulong, ctypes.c_int]
-        x.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
-        x.XSetInputFocus.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_ulong]
-        x.XKeysymToKeycode.restype = ctypes.c_ubyte
-        x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        x.XInternAtom.restype = ctypes.c_ulong
-        x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-        x.XGetWindowProperty.argtypes = [ctypes.c_void_p, Window, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
-                                         ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
-                                         ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
-                                         ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
-        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        t.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-        t.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-        t.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
-                                           ctypes.c_ulong]
-        # A window may vanish between two requests; that is an answer, not an error.
-        self._ignore_errors = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
-        x.XSetErrorHandler(self._ignore_errors)
-        self.display = x.XOpenDisplay(name.encode())
-        if not self.display:
-            raise MeasureError(f"cannot open X display {name}")
-        self.root = x.XDefaultRootWindow(self.display)
-        self.net_wm_name = x.XInternAtom(self.display, b"_NET_WM_NAME", 0)
-        self.utf8_string = x.XInternAtom(self.display, b"UTF8_STRING", 0)
-
-    def close(self):
-        self.x.XCloseDisplay(self.display)
-
-    def find(self, title):
-        """The viewable top-level window titled title and its geometry, or (None, None)."""
-        x = self.x
-        root_return, parent, children, count = Window(), Window(), ctypes.POINTER(Window)(), ctypes.c_uint()
-        if not x.XQueryTree(self.display, self.root, ctypes.byref(root_return), ctypes.byref(parent),
-                            ctypes.byref(children), ctypes.byref(count)):
-            return None, None
-        try:
-            for i in range(count.value):
-                if self.title(children[i]) == title:
-                    geometry = self.geometry(children[i])
-                    if geometry is not None:
-                        return children[i], geometry
-            return None, None
-        finally:
-            if children:
-                x.XFree(children)
-
-    def title(self, window):
-        """The window's title as the desktop shows it: _NET_WM_NAME in UTF-8, else the Latin-1 WM_NAME."""
-        kind, unit, count, after, data = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong(), \
-            ctypes.c_void_p()
-        if self.x.XGetWindowProperty(self.display, window, self.net_wm_name, 0, 1024, 0, self.utf8_string,
-                                     ctypes.byref(kind), ctypes.byref(unit), ctypes.byref(count), ctypes.byref(after),
-                                     ctypes.byref(data)) == 0 and data.value:
-            try:
-                if kind.value == self.utf8_string and unit.value == 8:
-                    return ctypes.string_at(data.value, count.value).decode("utf-8", "replace")
-            finally:
-                self.x.XFree(data)
-        name = ctypes.c_char_p()
-        if not self.x.XFetchName(self.display, window, ctypes.byref(name)) or name.value is None:
-            return None
-        try:
-            return name.value.decode("latin-1")
-        finally:
-            self.x.XFree(name)
-
-    def geometry(self, window):
-        attributes = XWindowAttributes()
-        if not self.x.XGetWindowAttributes(self.display, window, ctypes.byref(attributes)):
-            return None
-        if attributes.map_state != self.IS_VIEWABLE:
-            return None
-        x, y, child = ctypes.c_int(), ctypes.c_int(), Window()
-        self.x.XTranslateCoordinates(self.display, window, self.root, 0, 0, ctypes.byref(x), ctypes.byref(y),
-                                     ctypes.byref(child))
-        return Geometry(x.value, y.value, attributes.width, attributes.height)
-
-    def grab(self, geometry, left=0, top=0, width=None, height=None):
-        """What the screen shows of a window's rectangle (window-relative), clipped to the screen."""
-        width = geometry.width - left if width is None else width
-        height = geometry.height - top if height is None else height
-        sx, sy = geometry.x + left, geometry.y + top
-        width, height = min(width, SCREEN[0] - sx), min(height, SCREEN[1] - sy)
-        if width <= 0 or height <= 0 or sx < 0 or sy < 0:
-            return None
-        image = self.x.XGetImage(self.display, self.root, sx, sy, width, height, 0xFFFFFFFF, self.Z_PIXMAP)
-        if not image:
-            return None
-        try:
-            img = image.contents
-            data = ctypes.string_at(img.data, img.bytes_per_line * height)
-            rows = []
-            for y in range(height):
-                line = data[y * img.bytes_per_line: y * img.bytes_per_line + 4 * width]
-                row = bytearray(3 * width)
-                row[0::3], row[1::3], row[2::3] = line[2::4], line[1::4], line[0::4]
-                rows.append(row)
-            return Picture(width, height, rows)
-        finally:
-            self.x.XDestroyImage(image)
-
-    def focus(self, window):
-        self.x.XSetInputFocus(self.display, window, 1, 0)  # RevertToPointerRoot, CurrentTime
-        self.x.XSync(self.display, 0)
-
-    def key(self, keysym):
-        code = self.x.XKeysymToKeycode(self.display, keysym)
-        self.xtest.XTestFakeKeyEvent(self.display, code, 1, 0)
-        self.xtest.XTestFakeKeyEvent(self.display, code, 0, 0)
-        self.x.XSync(self.display, 0)
-
-    def move_pointer(self, x, y):
-        self.xtest.XTestFakeMotionEvent(self.display, 0, x, y, 0)
-        self.x.XSync(self.display, 0)
-
-    def press(self, pressed):
-        self.xtest.XTestFakeButtonEvent(self.display, 1, 1 if pressed else 0, 0)
-        self.x.XSync(self.display, 0)
-
-    def click(self, x, y):
-        """A plain left click at a screen position; returns the moment the release went to the server."""
-        self.move_pointer(x, y)
-        time.sleep(0.05)
-        self.press(True)
-        time.sleep(0.05)
-        released = time.perf_counter()
-        self.press(False)
-        return released
-
-
-def start_x_server():
-    """A private Xvfb on a display number it picks itself, so several measurements can run side by side."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-                               "-nolisten", "tcp", "-noreset"],
-                              pass_fds=[write_end], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL, start_new_session=True, preexec_fn=die_with_parent)
-    os.close(write_end)
-    number = b""
-    deadline = time.monotonic() + 10
-    with os.fdopen(read_end, "rb") as pipe:
-        while not number.endswith(b"\n") and time.monotonic() < deadline:
-            piece = pipe.read(1)
-            if not piece:
-                break
-            number += piece
-    if not number.strip().isdigit():
-        server.kill()
-        server.wait()
-        raise MeasureError("Xvfb did not start (Debian package xvfb)")
-    return server, ":" + number.strip().decode()
-
-
-# ---------------------------------------------------------------------------------------------------------------
-# A program's process: its figures from /proc, and its end.
-
-LIBC = ctypes.CDLL(None, use_errno=True)
-PR_SET_PDEATHSIG = 1
-
-
-def die_with_parent():
-    LIBC.prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
-
+# A program's figures from /proc.
 
 def cpu_ms(pid):
     """CPU time of the process's live threads to the nanosecond: less at the mercy of other work than wall time."""
@@ -306,24 +72,6 @@ def rss_kib(pid):
             if line.startswith("VmRSS:"):
                 return int(line.split()[1])
     raise MeasureError(f"process {pid} shows no resident memory")
-
-
-def stop(process):
-    """Ends the program and anything it started (its own process group)."""
-    if process.poll() is None:
-        try:
-            os.killpg(process.pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
-        try:
-            process.wait(3)
-        except subprocess.TimeoutExpired:
-            pass
-    try:
-        os.killpg(process.pid, signal.SIGKILL)
-    except ProcessLookupError:
-        pass
-    process.wait()
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -444,56 +192,6 @@ def shows_tiles(display, geometry):
         if max(r, g, b) - min(r, g, b) >= 96:
             return True
     return False
-
-
-def board_cell_centre(geometry, col, row):
-    """Window-relative centre of a board cell: the client area (372 x 417) sits at the window's bottom, under the
-    menu bar, the board at (4, 49) in it inside a 2-pixel frame, 40-pixel cells."""
-    top = geometry.height - 417
-    return 4 + 2 + 40 * col + 20, top + 49 + 2 + 40 * row + 20
-
-
-def wait_for(what, condition, timeout=STEP_TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        result = condition()
-        if result:
-            return result
-        time.sleep(0.01)
-    raise MeasureError(f"timed out after {timeout:.0f} s waiting for {what}")
-
-
-def drive_game(display, process, window, geometry):
-    """Starts a game (F2; the first game's Setup dialog is closed with Escape) and clicks a ball, which plays
-    the "Select" cue. Returns the click's moment."""
-    board = display.grab(geometry)
-    empty = {board.at(*board_cell_centre(geometry, col, row)) for col in range(9) for row in range(9)}
-    dialog = None
-    for _ in range(3):
-        display.focus(window)
-        display.key(Display.KEY_F2)
-        try:
-            dialog = wait_for("the Setup dialog after F2", lambda: display.find("Настройки Gemrow")[0], 3.0)
-            break
-        except MeasureError:
-            if process.poll() is not None:
-                raise MeasureError(f"the game exited (status {process.returncode}) after F2")
-    if dialog is None:
-        raise MeasureError("F2 did not bring up the Setup dialog")
-    display.focus(dialog)
-    display.key(Display.KEY_ESCAPE)
-    wait_for("the Setup dialog to close after Escape", lambda: display.geometry(dialog) is None)
-
-    def a_ball():
-        picture = display.grab(geometry)
-        for row in range(9):
-            for col in range(9):
-                x, y = board_cell_centre(geometry, col, row)
-                if picture.at(x, y) not in empty:
-                    return x, y
-        return None
-    x, y = wait_for("a ball on the board after the game started", a_ball)
-    return display.click(geometry.x + x, geometry.y + y)
 
 
 def drive_bare(display, process, window, geometry):
@@ -709,7 +407,7 @@ def main():
                 print(f"run {run + 1} of {runs} done", file=sys.stderr, flush=True)
         print(report(programs, runs))
         return 0
-    except MeasureError as error:
+    except (MeasureError, XError) as error:
         print(f"measure-startup: {error}", file=sys.stderr)
         return 1
     except KeyboardInterrupt:

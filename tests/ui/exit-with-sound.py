@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""The whole program with an audio device (run under tools/with-null-audio.sh): it starts, plays a cue, and
+when its window is closed it ends cleanly: status 0, nothing on its error output, no crash and no hang.
+
+Usage: exit-with-sound.py GEMROW_EXECUTABLE
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from xsession import Display, XError, drive_game, start_x_server, stop, wait_for  # noqa: E402
+
+FACE = (192, 192, 255)
+SETTINGS = b"[Next]\r\nShowNext=1\r\n[Sound]\r\nSelect=1\r\nDelete=1\r\nStop=1\r\nResult=1\r\n"
+
+
+def main():
+    if not os.environ.get("PULSE_SERVER"):
+        print("run under tools/with-null-audio.sh: without an audio device the sound path is not exercised")
+        return 1
+    server, name = start_x_server()
+    folder = tempfile.mkdtemp(prefix="gemrow-exit-")
+    try:
+        # A portable copy of its own, whose settings turn the cues on.
+        program = os.path.join(folder, "gemrow")
+        shutil.copy(sys.argv[1], program)
+        with open(os.path.join(folder, "gemrow.ini"), "wb") as f:
+            f.write(SETTINGS)
+        errors = open(os.path.join(folder, "stderr.txt"), "w+b")
+        environment = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+        environment.pop("WAYLAND_DISPLAY", None)
+        process = subprocess.Popen([program], env=environment, stdin=subprocess.DEVNULL, stdout=errors,
+                                   stderr=errors, start_new_session=True)
+        display = Display(name)
+        try:
+            window, geometry = wait_for("the main window", lambda: display.find("Gemrow")[0] and display.find("Gemrow"),
+                                        20.0)
+            wait_for("the board's first paint", lambda: display.grab(geometry).at(30, geometry.height - 300) == FACE)
+            time.sleep(1.0)  # the sound thread loads its effects after the first paint
+            drive_game(display, process, window, geometry)
+            time.sleep(0.5)
+            display.close_window(window)
+            try:
+                status = process.wait(15)
+            except subprocess.TimeoutExpired:
+                print("the program did not end within 15 s of its window being closed")
+                return 1
+        finally:
+            display.close()
+            stop(process)
+        errors.seek(0)
+        said = errors.read().decode("utf-8", "replace").strip()
+        if status != 0 or said:
+            print(f"the program ended with status {status}" + (f", saying:\n{said}" if said else ""))
+            return 1
+        print("started, played a cue and ended cleanly")
+        return 0
+    except XError as error:
+        print(f"exit-with-sound: {error}")
+        return 1
+    finally:
+        stop(server)
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
