@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-// GEMROW_APP_ID, GEMROW_DATA_FROM_BIN and GEMROW_LIB_FROM_BIN come from the build, which installs by the same
-// values.
+// GEMROW_APP_ID, GEMROW_DATA_FROM_BIN, GEMROW_LIB_FROM_BIN and GEMROW_SOUND_PLUGIN come from the build, which
+// installs by the same values.
 
 namespace gemrow {
 
@@ -110,6 +110,7 @@ GamePaths DecideGamePaths(const QString& executable, const PathEnvironment& envi
     GamePaths paths;
     paths.installed = layout.installed;
     paths.help = QDir(layout.data).filePath(layout.stem + QStringLiteral(".html"));
+    paths.soundPlugin = QDir(layout.lib).filePath(QStringLiteral(GEMROW_SOUND_PLUGIN));
     if (!layout.installed) {
         const QDir beside(layout.data);
         paths.settings = PlayerFile(beside.filePath(layout.stem + QStringLiteral(".ini")));

@@ -40,6 +40,7 @@ struct GamePaths {
     PlayerFile settings;   // gemrow.ini
     PlayerFile hallOfFame; // gemrow.hof
     QString help;          // gemrow.html, only ever read
+    QString soundPlugin;   // the sound cues' module, loaded once a game starts; the game is silent without it
     QString dialogFolder;  // where the save and load dialogs start; empty leaves the choice to Qt
 };
 

@@ -1,14 +1,13 @@
-// The sound thread and its six effects.
+// The sound thread, and the module it loads.
 #include "SoundCues.h"
 
 #include "ResourceNames.h"
+#include "SoundOutput.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 #include <array>
+#include <memory>
 
 namespace gemrow {
 
@@ -19,37 +18,27 @@ constexpr std::array kCues = {SoundCue::Select, SoundCue::Stop,    SoundCue::Mov
 
 } // namespace
 
-// Owns the effects; every member runs on the sound thread.
+// Holds the module's output; every member runs on the sound thread.
 class SoundPlayer : public QObject {
 public:
-    void Load()
+    void Load(const QString& module, const SoundSources& sources)
     {
-        // Without an output device every cue would be skipped anyway; making no effects spares their warnings.
-        if (QMediaDevices::audioOutputs().isEmpty())
-            return;
-        for (std::size_t i = 0; i < kCues.size(); ++i) {
-            const QString path = SoundResource(QLatin1String(SoundCueName(kCues[i])));
-            if (path.isEmpty())
-                continue;
-            auto* effect = new QSoundEffect(this);
-            effect->setSource(QUrl(QStringLiteral("qrc") + path));
-            m_effects[static_cast<std::size_t>(kCues[i])] = effect;
-        }
+        m_module.setFileName(module);
+        const auto make = reinterpret_cast<MakeSoundOutputFunction>(m_module.resolve(kMakeSoundOutputName));
+        if (make)
+            m_output.reset(make(sources));
     }
 
     void Play(SoundCue cue)
     {
-        // Stopped unconditionally: without a device isPlaying() cannot be trusted.
-        if (m_current)
-            m_current->stop();
-        m_current = m_effects[static_cast<std::size_t>(cue)];
-        if (m_current)
-            m_current->play();
+        if (m_output)
+            m_output->Play(cue);
     }
 
 private:
-    std::array<QSoundEffect*, kCues.size()> m_effects{};
-    QSoundEffect* m_current = nullptr;
+    // Declared first, so the output the module made is gone before anything could unload the module.
+    QLibrary m_module;
+    std::unique_ptr<SoundOutput> m_output;
 };
 
 SoundCues::SoundCues(QObject* parent) : QObject(parent)
@@ -65,16 +54,20 @@ SoundCues::~SoundCues()
     m_thread.wait();
 }
 
-void SoundCues::Load()
+void SoundCues::Load(const QString& module)
 {
     if (m_player)
         return;
+    SoundSources sources;
+    for (std::size_t i = 0; i < kCues.size(); ++i)
+        sources[static_cast<std::size_t>(kCues[i])] = SoundResource(QLatin1String(SoundCueName(kCues[i])));
     m_player = new SoundPlayer;
     m_player->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_player, &QObject::deleteLater);
     m_thread.start(QThread::HighPriority);
     SoundPlayer* player = m_player;
-    QMetaObject::invokeMethod(player, [player] { player->Load(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(player, [player, module, sources] { player->Load(module, sources); },
+                              Qt::QueuedConnection);
 }
 
 void SoundCues::Play(SoundCue cue)

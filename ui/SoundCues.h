@@ -1,9 +1,12 @@
 // The six sound cues, played from a thread of their own so that a cue started mid-animation sounds at once.
+// The sounds themselves are a module loaded on that thread once a game starts: before, nothing of Qt
+// Multimedia or the sound server is in the process.
 #pragma once
 
 #include "WindowServices.h"
 
 #include <QObject>
+#include <QString>
 #include <QThread>
 
 namespace gemrow {
@@ -16,11 +19,13 @@ public:
     explicit SoundCues(QObject* parent = nullptr);
     ~SoundCues() override;
 
-    // Starts the sound thread and loads the effects there. Until then every cue is skipped.
-    void Load();
+    // Starts the sound thread and loads the module (its path) there; the first call does, later ones change
+    // nothing. Until then every cue is skipped; a module that cannot be loaded leaves the game silent.
+    void Load(const QString& module);
     bool IsLoaded() const { return m_player != nullptr; }
 
-    // Returns at once; the cue cuts off the one still playing. Without an audio device nothing is heard.
+    // Returns at once; the cue cuts off the one still playing. Without an audio device nothing is heard. A cue
+    // asked for while the module is still loading plays once it is there.
     void Play(SoundCue cue);
 
 private:

@@ -118,7 +118,6 @@ void TFormMain::CreateComponents()
     QPalette colors = m_clientArea->palette();
     colors.setColor(QPalette::Window, kWindowColor);
     m_clientArea->setPalette(colors);
-    m_clientArea->installEventFilter(this);
     setCentralWidget(m_clientArea);
 
     QWidget* client = m_clientArea;
@@ -236,16 +235,6 @@ void TFormMain::showEvent(QShowEvent* event)
         FormShow();
 }
 
-// The sound thread starts after the first paint, so the window appears without waiting for the audio system.
-bool TFormMain::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_clientArea && event->type() == QEvent::Paint && !m_sound.IsLoaded()) {
-        m_clientArea->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { m_sound.Load(); });
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 // Minimising pauses the game, and the player's return ends the pause.
 void TFormMain::changeEvent(QEvent* event)
 {
@@ -253,8 +242,11 @@ void TFormMain::changeEvent(QEvent* event)
     m_awayPause.WindowChanged(event);
 }
 
+// The sounds load when a game first starts, on their own thread: the start-up and an idle window carry
+// nothing of them, and no cue can sound before a game runs.
 void TFormMain::NewGame()
 {
+    m_sound.Load(ThisProgramPaths().soundPlugin);
     m_engine.NewGame();
 }
 
@@ -293,6 +285,7 @@ void TFormMain::MenuSaveClick()
 
 void TFormMain::MenuLoadClick()
 {
+    m_sound.Load(ThisProgramPaths().soundPlugin); // a loaded game plays on at once
     m_savedGames.Load();
 }
 
