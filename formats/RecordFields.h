@@ -53,6 +53,7 @@ public:
     explicit FieldWriter(char* record) : m_record(record) {}
 
     void U8(std::size_t at, std::uint8_t value) { Put(at, value, 1); }
+    void I16(std::size_t at, std::int16_t value) { Put(at, static_cast<std::uint16_t>(value), 2); }
     void I32(std::size_t at, std::int32_t value) { Put(at, static_cast<std::uint32_t>(value), 4); }
     void F64(std::size_t at, double value) { Put(at, std::bit_cast<std::uint64_t>(value), 8); }
 

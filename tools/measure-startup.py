@@ -30,7 +30,7 @@ import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import (SCREEN, Display, Geometry, Picture, XError, board_cell_centre, die_with_parent,  # noqa: E402
-                      drive_game, start_x_server, stop, wait_for)
+                      drive_game, portable_copy, start_x_server, stop, wait_for)
 WINDOW_TIMEOUT = 20.0   # launch to painted window
 STEP_TIMEOUT = 10.0     # each step of driving a window
 IDLE_MEMORY_AFTER = 2.0
@@ -370,11 +370,7 @@ def main():
     try:
         # The game reads its settings beside the executable: a copy of its own, with the "Select" cue on and no
         # landing cells on the board, so that every coloured cell after the start is a ball to click.
-        shutil.copy2(os.path.join(build, "gemrow"), os.path.join(workdir, "gemrow"))
-        if os.path.exists(os.path.join(build, "gemrow.html")):
-            shutil.copy2(os.path.join(build, "gemrow.html"), os.path.join(workdir, "gemrow.html"))
-        with open(os.path.join(workdir, "gemrow.ini"), "wb") as f:
-            f.write(GAME_SETTINGS)
+        portable_copy(build, workdir, GAME_SETTINGS)
 
         server, display_name = start_x_server()
         display = Display(display_name)

@@ -4,6 +4,7 @@ over libX11 and libXtst, so it needs nothing beyond Debian's libx11-6 and libxts
 """
 import ctypes
 import os
+import shutil
 import signal
 import struct
 import subprocess
@@ -349,3 +350,14 @@ def drive_game(display, process, window, geometry):
         return None
     x, y = wait_for("a ball on the board after the game started", a_ball)
     return display.click(geometry.x + x, geometry.y + y)
+
+
+def portable_copy(build, folder, settings):
+    """A copy of the built game in folder, with what a portable copy has beside it (its sounds' module and its
+    help) and the given settings file; returns the program's path."""
+    for name in ("gemrow", "libgemrow-sound.so", "gemrow.html"):
+        if os.path.exists(os.path.join(build, name)):
+            shutil.copy2(os.path.join(build, name), os.path.join(folder, name))
+    with open(os.path.join(folder, "gemrow.ini"), "wb") as f:
+        f.write(settings)
+    return os.path.join(folder, "gemrow")

@@ -2,7 +2,7 @@
 """The whole program with an audio device (run under tools/with-null-audio.sh): it starts, plays a cue, and
 when its window is closed it ends cleanly: status 0, nothing on its error output, no crash and no hang.
 
-Usage: exit-with-sound.py GEMROW_EXECUTABLE
+Usage: exit-with-sound.py BUILD_DIR
 """
 import os
 import shutil
@@ -12,7 +12,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from xsession import Display, XError, drive_game, start_x_server, stop, wait_for  # noqa: E402
+from xsession import Display, XError, drive_game, portable_copy, start_x_server, stop, wait_for  # noqa: E402
 
 FACE = (192, 192, 255)
 SETTINGS = b"[Next]\r\nShowNext=1\r\n[Sound]\r\nSelect=1\r\nDelete=1\r\nStop=1\r\nResult=1\r\n"
@@ -26,10 +26,7 @@ def main():
     folder = tempfile.mkdtemp(prefix="gemrow-exit-")
     try:
         # A portable copy of its own, whose settings turn the cues on.
-        program = os.path.join(folder, "gemrow")
-        shutil.copy(sys.argv[1], program)
-        with open(os.path.join(folder, "gemrow.ini"), "wb") as f:
-            f.write(SETTINGS)
+        program = portable_copy(sys.argv[1], folder, SETTINGS)
         errors = open(os.path.join(folder, "stderr.txt"), "w+b")
         environment = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
         environment.pop("WAYLAND_DISPLAY", None)
@@ -42,6 +39,8 @@ def main():
             wait_for("the board's first paint", lambda: display.grab(geometry).at(30, geometry.height - 300) == FACE)
             time.sleep(1.0)  # the sound thread loads its effects after the first paint
             drive_game(display, process, window, geometry)
+            # The game started: its sounds' module is in, and the cue of the click went through it.
+            wait_for("the sounds' module to load", lambda: "gemrow-sound" in open(f"/proc/{process.pid}/maps").read())
             time.sleep(0.5)
             display.close_window(window)
             try:
