@@ -46,15 +46,13 @@ Label* PlaceLabel(QWidget* parent, const char* name, const QString& text, QRect 
 
 } // namespace
 
-TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent)
+TFormAbout::TFormAbout(QWidget* parent)
+    : GameDialog(parent, "FormAbout", QStringLiteral("About Gemrow"), QSize(237, 250))
 {
-    setObjectName(QStringLiteral("FormAbout"));
-    setWindowTitle(QStringLiteral("About Gemrow"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(237, 250);
-    setFont(SansSerif(11));
+}
 
+void TFormAbout::CreateControls()
+{
     ImageGameIcon = new IconImage(this);
     ImageGameIcon->setObjectName(QStringLiteral("ImageGameIcon"));
     ImageGameIcon->setGeometry(102, 8, 32, 32);

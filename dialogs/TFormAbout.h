@@ -1,7 +1,7 @@
 // The About box: the game's name and version, its maker, and live links to the maker's home page and mail.
 #pragma once
 
-#include <QDialog>
+#include "GameDialog.h"
 
 class IconImage;
 class QLabel;
@@ -9,24 +9,25 @@ class QPushButton;
 class TQelUrlLabel;
 class TQelMailLabel;
 
-class TFormAbout : public QDialog {
+class TFormAbout : public GameDialog {
     Q_OBJECT
 public:
     explicit TFormAbout(QWidget* parent = nullptr);
 
-    // Children of the dialog, at fixed places in its client area.
-    IconImage* ImageGameIcon;
-    QLabel* LabelGameName;
-    QLabel* LabelGameVer;
-    QLabel* LabelAuthor;
-    QLabel* LabelAuthorName;
-    QLabel* LabelAuthorPage;
-    TQelUrlLabel* UrlLabelAuthorPage;
-    QLabel* LabelAuthorMail;
-    TQelMailLabel* MailLabelAuthorAddr;
-    QPushButton* ButtonOk;
+    // Children of the dialog, at fixed places in its client area; made when it is first shown.
+    IconImage* ImageGameIcon = nullptr;
+    QLabel* LabelGameName = nullptr;
+    QLabel* LabelGameVer = nullptr;
+    QLabel* LabelAuthor = nullptr;
+    QLabel* LabelAuthorName = nullptr;
+    QLabel* LabelAuthorPage = nullptr;
+    TQelUrlLabel* UrlLabelAuthorPage = nullptr;
+    QLabel* LabelAuthorMail = nullptr;
+    TQelMailLabel* MailLabelAuthorAddr = nullptr;
+    QPushButton* ButtonOk = nullptr;
 
 protected:
+    void CreateControls() override;
     // Every showing opens centred on the desktop.
     void showEvent(QShowEvent* event) override;
 

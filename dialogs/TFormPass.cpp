@@ -33,16 +33,15 @@ public:
 
 } // namespace
 
-TFormPass::TFormPass(QWidget* parent) : QDialog(parent)
+TFormPass::TFormPass(QWidget* parent)
+    : GameDialog(parent, "FormPass", QStringLiteral("Запрос пароля"), QSize(kClientWidth, kClientHeight)),
+      m_prompt(QStringLiteral("Игрок, введите пароль:"))
 {
-    setObjectName(QStringLiteral("FormPass"));
-    setWindowTitle(QStringLiteral("Запрос пароля"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(kClientWidth, kClientHeight);
-    setFont(gemrow::WindowFont());
+}
 
-    LabelAsk = new QLabel(QStringLiteral("Игрок, введите пароль:"), this);
+void TFormPass::CreateControls()
+{
+    LabelAsk = new QLabel(m_prompt, this);
     LabelAsk->setObjectName(QStringLiteral("LabelAsk"));
     LabelAsk->setFont(gemrow::PixelFont(QStringLiteral("Tahoma"), 11));
     LabelAsk->move(kMargin, 16);
@@ -76,7 +75,9 @@ TFormPass::TFormPass(QWidget* parent) : QDialog(parent)
 
 std::optional<QString> TFormPass::Ask(const QString& playerName)
 {
-    LabelAsk->setText(playerName + QStringLiteral(", введите пароль:"));
+    EnsureControls();
+    m_prompt = playerName + QStringLiteral(", введите пароль:");
+    LabelAsk->setText(m_prompt);
     EditPass->clear();
     if (exec() == QDialog::Rejected)
         return std::nullopt;
@@ -85,7 +86,7 @@ std::optional<QString> TFormPass::Ask(const QString& playerName)
 
 QString TFormPass::Prompt() const
 {
-    return LabelAsk->text();
+    return m_prompt;
 }
 
 void TFormPass::ButtonOkClick()

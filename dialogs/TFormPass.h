@@ -1,7 +1,8 @@
 // The password prompt, created once at start-up and reused for every save and load.
 #pragma once
 
-#include <QDialog>
+#include "GameDialog.h"
+
 #include <QString>
 
 #include <optional>
@@ -10,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TFormPass : public QDialog {
+class TFormPass : public GameDialog {
     Q_OBJECT
 public:
     explicit TFormPass(QWidget* parent = nullptr);
@@ -28,13 +29,15 @@ private slots:
     void ButtonCancelClick();
 
 protected:
+    void CreateControls() override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void FormShow();
 
-    QLabel* LabelAsk;
-    QLineEdit* EditPass;
-    QPushButton* ButtonOk;
-    QPushButton* ButtonCancel;
+    QString m_prompt;
+    QLabel* LabelAsk = nullptr;
+    QLineEdit* EditPass = nullptr;
+    QPushButton* ButtonOk = nullptr;
+    QPushButton* ButtonCancel = nullptr;
 };

@@ -27,16 +27,9 @@ QLabel* ResultLabel(QWidget* parent, const char* name, int top, const QString& t
 
 TFormResult::TFormResult(gemrow::GameState& state, gemrow::WindowServices& services, const gemrow::PlayClock& clock,
                          TFormTop10& top10, QWidget* mainWindow)
-    : QDialog(mainWindow), m_state(state), m_services(services), m_clock(clock), m_top10(top10),
-      m_mainWindow(mainWindow)
+    : GameDialog(mainWindow, "FormResult", QStringLiteral("Результат"), QSize(202, 126)), m_state(state),
+      m_services(services), m_clock(clock), m_top10(top10), m_mainWindow(mainWindow)
 {
-    setObjectName(QStringLiteral("FormResult"));
-    setWindowTitle(QStringLiteral("Результат"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(202, 126);
-    setFont(gemrow::WindowFont());
-    CreateControls();
 }
 
 void TFormResult::CreateControls()

@@ -5,13 +5,13 @@
 #include "PlayClock.h"
 #include "WindowServices.h"
 
-#include <QDialog>
+#include "GameDialog.h"
 
 class QLabel;
 class QPushButton;
 class TFormTop10;
 
-class TFormResult : public QDialog {
+class TFormResult : public GameDialog {
     Q_OBJECT
 public:
     // clock gives the finished game's play time; mainWindow gets its caption back to "Gemrow" when the
@@ -24,10 +24,10 @@ public:
     void done(int result) override;
 
 protected:
+    void CreateControls() override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void CreateControls();
     void FormShow();
     void FormClose();
     void ButtonOkClick();

@@ -31,15 +31,9 @@ Widget* Place(QWidget* parent, const char* name, int left, int top, int width, i
 
 TFormSetup::TFormSetup(gemrow::GameState& state, gemrow::WindowServices& services,
                        const gemrow::PlayerFile& settings, QWidget* parent)
-    : QDialog(parent), m_state(state), m_services(services), m_settings(settings)
+    : GameDialog(parent, "FormSetup", QStringLiteral("Настройки Gemrow"), QSize(305, 348)), m_state(state),
+      m_services(services), m_settings(settings)
 {
-    setObjectName(QStringLiteral("FormSetup"));
-    setWindowTitle(QStringLiteral("Настройки Gemrow"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(305, 348);
-    setFont(gemrow::WindowFont());
-    CreateControls();
     FormCreate();
 }
 

@@ -5,7 +5,7 @@
 #include "GameState.h"
 #include "WindowServices.h"
 
-#include <QDialog>
+#include "GameDialog.h"
 #include <QString>
 
 class QCheckBox;
@@ -15,17 +15,17 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class TFormSetup : public QDialog {
+class TFormSetup : public GameDialog {
     Q_OBJECT
 public:
     TFormSetup(gemrow::GameState& state, gemrow::WindowServices& services,
                const gemrow::PlayerFile& settings, QWidget* parent = nullptr);
 
 protected:
+    void CreateControls() override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void CreateControls();
     void FormCreate();
     void FormShow();
     void ButtonOkClick();

@@ -30,15 +30,9 @@ constexpr int kGridLine = 1;
 
 TFormTop10::TFormTop10(gemrow::GameState& state, gemrow::WindowServices& services,
                        const gemrow::PlayerFile& hallOfFame, QWidget* parent)
-    : QDialog(parent), m_state(state), m_services(services), m_hallFile(hallOfFame)
+    : GameDialog(parent, "FormTop10", QStringLiteral("Рекорды Gemrow"), QSize(301, 329)), m_state(state),
+      m_services(services), m_hallFile(hallOfFame)
 {
-    setObjectName(QStringLiteral("FormTop10"));
-    setWindowTitle(QStringLiteral("Рекорды Gemrow"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(301, 329);
-    setFont(gemrow::WindowFont());
-    CreateControls();
     FormCreate();
 }
 
@@ -70,6 +64,11 @@ void TFormTop10::CreateControls()
     for (int row = 0; row < kDataRows; ++row)
         for (int col = 0; col < kColumns; ++col)
             StringGridTop10->setItem(row, col, new QTableWidgetItem);
+    static const char* const kHeaders[kColumns] = {"Место", "Имя", "Очки", "Время"};
+    for (int col = 0; col < kColumns; ++col) {
+        StringGridTop10->setColumnWidth(col, kColumnWidths[col] + kGridLine);
+        StringGridTop10->setHorizontalHeaderItem(col, new QTableWidgetItem(QString::fromUtf8(kHeaders[col])));
+    }
     // Disabled so that nobody can select or scroll, yet drawn in the colours of an enabled grid, with the
     // current cell marked.
     QPalette palette = StringGridTop10->palette();
@@ -92,16 +91,12 @@ void TFormTop10::CreateControls()
 
     setTabOrder(ButtonOk, StringGridTop10);
     setTabOrder(StringGridTop10, ButtonClear);
+    ShowTable();
 }
 
 void TFormTop10::FormCreate()
 {
     m_state.HallPlace = gemrow::kHallSlots;
-    static const char* const kHeaders[kColumns] = {"Место", "Имя", "Очки", "Время"};
-    for (int col = 0; col < kColumns; ++col) {
-        StringGridTop10->setColumnWidth(col, kColumnWidths[col] + kGridLine);
-        StringGridTop10->setHorizontalHeaderItem(col, new QTableWidgetItem(QString::fromUtf8(kHeaders[col])));
-    }
     ResetHallOfFame();
 
     const gemrow::HallFileContent file = gemrow::ReadHallFile(m_hallFile.path);
@@ -138,13 +133,9 @@ void TFormTop10::SortHallOfFame()
 void TFormTop10::RefreshHallOfFame()
 {
     gemrow::RankHallOfFame(m_state);
-    for (int row = 0; row < gemrow::kHallSize; ++row) {
-        const gemrow::THallEntry& entry = m_state.HallOfFame[row];
-        StringGridTop10->item(row, 0)->setText(QString::number(row + 1));
-        StringGridTop10->item(row, 1)->setText(gemrow::FromShortString(entry.Name));
-        StringGridTop10->item(row, 2)->setText(QString::number(entry.Points));
-        StringGridTop10->item(row, 3)->setText(QString::fromStdString(gemrow::FormatPlayTime(entry.GameTime)));
-    }
+    // Before its first showing the dialog has no grid yet; making it fills it.
+    if (HasControls())
+        ShowTable();
 
     if (m_state.HallDirty) {
         if (!gemrow::WriteHallFile(m_hallFile.path, m_state.HallOfFame, m_hallFile.folders))
@@ -153,6 +144,17 @@ void TFormTop10::RefreshHallOfFame()
         m_state.HallDirty = false;
     }
     m_services.UpdateScoreLabels();
+}
+
+void TFormTop10::ShowTable()
+{
+    for (int row = 0; row < gemrow::kHallSize; ++row) {
+        const gemrow::THallEntry& entry = m_state.HallOfFame[row];
+        StringGridTop10->item(row, 0)->setText(QString::number(row + 1));
+        StringGridTop10->item(row, 1)->setText(gemrow::FromShortString(entry.Name));
+        StringGridTop10->item(row, 2)->setText(QString::number(entry.Points));
+        StringGridTop10->item(row, 3)->setText(QString::fromStdString(gemrow::FormatPlayTime(entry.GameTime)));
+    }
 }
 
 void TFormTop10::showEvent(QShowEvent* event)

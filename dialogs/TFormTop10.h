@@ -5,13 +5,13 @@
 #include "GameState.h"
 #include "WindowServices.h"
 
-#include <QDialog>
+#include "GameDialog.h"
 #include <QString>
 
 class QPushButton;
 class QTableWidget;
 
-class TFormTop10 : public QDialog {
+class TFormTop10 : public GameDialog {
     Q_OBJECT
 public:
     TFormTop10(gemrow::GameState& state, gemrow::WindowServices& services,
@@ -23,11 +23,13 @@ public:
     void RefreshHallOfFame();
 
 protected:
+    void CreateControls() override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void CreateControls();
     void FormCreate();
+    // Slots 1 to 10 into the grid.
+    void ShowTable();
     void FormShow();
     void ButtonOkClick();
     void ButtonClearClick();

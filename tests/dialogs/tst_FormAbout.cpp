@@ -36,6 +36,7 @@ private slots:
     void isAFixedDialogCentredOnTheDesktop()
     {
         TFormAbout form;
+        form.EnsureControls();
         QCOMPARE(form.windowTitle(), QStringLiteral("About Gemrow"));
         QCOMPARE(form.minimumSize(), QSize(237, 250));
         QCOMPARE(form.maximumSize(), QSize(237, 250));
@@ -102,6 +103,7 @@ private slots:
         QFETCH(QColor, colour);
 
         TFormAbout form;
+        form.EnsureControls();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const auto* label = form.findChild<QLabel*>(name);
@@ -119,6 +121,7 @@ private slots:
     void iconAndOkButtonHaveTheirPlaces()
     {
         TFormAbout form;
+        form.EnsureControls();
         QCOMPARE(form.ImageGameIcon->geometry(), QRect(102, 8, 32, 32));
         QCOMPARE(form.ButtonOk->geometry(), QRect(81, 216, 75, 25));
         QCOMPARE(form.ButtonOk->text(), QStringLiteral("OK"));
@@ -139,6 +142,7 @@ private slots:
     void linksOpenTheHomePageAsWrittenAndTheMailAddressWithMailto()
     {
         TFormAbout form;
+        form.EnsureControls();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.repaint();
@@ -165,6 +169,7 @@ private slots:
     {
         QFETCH(bool, byKey);
         TFormAbout form;
+        form.EnsureControls();
         constexpr int stuck = 42;
         QTimer::singleShot(0, &form, [&] {
             if (byKey)

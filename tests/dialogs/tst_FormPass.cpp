@@ -24,6 +24,7 @@ void Type(QWidget* widget, const QString& text)
 template <class Widget>
 Widget* Control(TFormPass& form, const char* name)
 {
+    form.EnsureControls();
     return form.findChild<Widget*>(QLatin1String(name));
 }
 

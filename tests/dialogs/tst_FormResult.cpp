@@ -54,6 +54,8 @@ private:
             state.SoundResult = true;
             top10 = std::make_unique<TFormTop10>(state, services, path, &mainWindow);
             result = std::make_unique<TFormResult>(state, services, clock, *top10, &mainWindow);
+            top10->EnsureControls();
+            result->EnsureControls();
             services.ClearLog();
         }
         // The game ends `seconds` after its start; StartTime 0 keeps the play time exact.

@@ -49,6 +49,7 @@ private:
             state.ShowNextOnField = true;
             state.FirstNewGame = true;
             dialog = std::make_unique<TFormSetup>(state, services, path);
+            dialog->EnsureControls();
         }
         template <class Widget>
         Widget* Child(const char* name)

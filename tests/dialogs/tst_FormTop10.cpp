@@ -60,6 +60,7 @@ private:
             else if (place == Place::Directory)
                 QDir().mkpath(path);
             dialog = std::make_unique<TFormTop10>(state, services, path);
+            dialog->EnsureControls();
             grid = dialog->findChild<QTableWidget*>("StringGridTop10");
             if (!grid)
                 qFatal("no grid");

@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 
 #include "Forms.h"
+#include "GameDialog.h"
 #include "TFormAbout.h"
 #include "TFormPass.h"
 #include "TFormResult.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +104,10 @@ QImage CaptionInk(QLabel* label)
 // apart for its bold.
 QImage BitmapFaceInk(const QString& text)
 {
+    // On a scaled screen the game never registers the bitmap face, so the test does.
+    static const int registered =
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
+    Q_UNUSED(registered);
     QFont face(QStringLiteral("MS Sans Serif"));
     face.setPixelSize(11);
     QImage picture(200, 20, QImage::Format_RGB32);
@@ -244,6 +250,8 @@ void TestHighDpi::everyTextFitsItsControl()
                                 QSize(305, 348), QSize(301, 329), QSize(202, 126)};
     for (qsizetype i = 0; i < windows.size(); ++i) {
         QWidget* window = windows[i];
+        if (auto* dialog = qobject_cast<GameDialog*>(window))
+            dialog->EnsureControls();
         QCOMPARE(window->size(), sizes[i]);
         for (QWidget* control : window->findChildren<QWidget*>()) {
             if (!control->isVisibleTo(window) || control->objectName().isEmpty())

@@ -3,6 +3,11 @@
 #include "MainWindowFixture.h"
 
 #include "GameApplication.h"
+#include "TFormAbout.h"
+#include "TFormPass.h"
+#include "TFormResult.h"
+#include "TFormSetup.h"
+#include "TFormTop10.h"
 
 #include <QFile>
 
@@ -39,6 +44,9 @@ private slots:
         MainWindowFixture f;
         f.window->repaint();
         QCOMPARE(Mapped(kNotAtStartUp), QStringList());
+        // The five dialogs exist, each still without its controls, which it makes when it is first shown.
+        for (QWidget* dialog : QList<QWidget*>{FormPass, FormAbout, FormSetup, FormTop10, FormResult})
+            QVERIFY2(dialog->findChildren<QWidget*>().isEmpty(), qPrintable(dialog->objectName()));
 
         // A game starts: the sounds' module is loaded on the sound thread.
         f.state().FirstNewGame = false;

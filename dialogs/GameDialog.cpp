@@ -1,0 +1,30 @@
+// GameDialog.
+#include "GameDialog.h"
+
+#include "WindowLook.h"
+
+GameDialog::GameDialog(QWidget* parent, const char* name, const QString& caption, QSize size) : QDialog(parent)
+{
+    setObjectName(QLatin1String(name));
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size);
+    setFont(gemrow::WindowFont());
+}
+
+void GameDialog::EnsureControls()
+{
+    if (m_hasControls)
+        return;
+    m_hasControls = true;
+    CreateControls();
+}
+
+// Before the base class shows the dialog, so that the new controls show with it.
+void GameDialog::setVisible(bool visible)
+{
+    if (visible)
+        EnsureControls();
+    QDialog::setVisible(visible);
+}
