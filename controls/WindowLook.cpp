@@ -29,6 +29,29 @@ const QString kScalableFace = QStringLiteral("Liberation Sans");
 constexpr double kScalableGrowth = 12.0 / 11.0;
 constexpr int kScalableStretch = 96;
 
+// Wine's metric twins of the faces the windows were laid out with, which fontconfig does not find on its own
+// (without them Qt picks wider faces). Each is registered the first time a font asks for it, so the start-up
+// reads only the files its first paint shows.
+void RegisterWineFace(const QString& family)
+{
+    static const struct {
+        QLatin1StringView family;
+        const char* files[2];
+    } kFaces[] = {{QLatin1StringView("MS Sans Serif"), {"ms_sans_serif.ttf", nullptr}},
+                  {QLatin1StringView("Tahoma"), {"tahoma.ttf", "tahomabd.ttf"}}};
+    static bool registered[std::size(kFaces)] = {};
+    for (std::size_t i = 0; i < std::size(kFaces); ++i) {
+        if (family != kFaces[i].family || registered[i])
+            continue;
+        registered[i] = true;
+        const QDir wineFonts(QStringLiteral("/usr/share/wine/fonts"));
+        for (const char* file : kFaces[i].files) {
+            if (file && QFileInfo::exists(wineFonts.filePath(QLatin1String(file))))
+                QFontDatabase::addApplicationFont(wineFonts.filePath(QLatin1String(file)));
+        }
+    }
+}
+
 } // namespace
 
 bool ScaledScreens()
@@ -43,6 +66,8 @@ QFont PixelFont(const QString& family, int pixels, bool bold, QFont::StyleHint h
         font.setFamily(kScalableFace);
         font.setStretch(kScalableStretch);
         pixels = static_cast<int>(std::lround(pixels * kScalableGrowth));
+    } else {
+        RegisterWineFace(family);
     }
     font.setStyleHint(hint);
     font.setPixelSize(pixels);
@@ -60,21 +85,6 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     QPalette colours = widget->palette();
     colours.setColor(QPalette::WindowText, colour);
     widget->setPalette(colours);
-}
-
-void RegisterWindowFonts()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    // Metric twins of the faces the windows were laid out with; without them Qt picks wider faces.
-    const QDir wineFonts(QStringLiteral("/usr/share/wine/fonts"));
-    for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"}) {
-        const QString path = wineFonts.filePath(QLatin1String(file));
-        if (QFileInfo::exists(path))
-            QFontDatabase::addApplicationFont(path);
-    }
 }
 
 QPixmap GameIconPixmap(int size)

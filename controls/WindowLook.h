@@ -23,7 +23,8 @@ inline const QColor Red{255, 0, 0};
 // Sizes are in pixels, as the windows were laid out: 8 points at 96 dpi is 11 pixels. "MS Sans Serif" is a
 // bitmap face made for one size: on a screen whose device pixel ratio is not 1 it would be drawn as small
 // glyphs spread apart, so there a scalable sans serif of the same widths and a real bold take its place, a
-// pixel larger so that its letters stand as tall.
+// pixel larger so that its letters stand as tall. Wine's twins of "MS Sans Serif" and "Tahoma" are registered
+// the first time a font names them.
 QFont PixelFont(const QString& family, int pixels, bool bold = false, QFont::StyleHint hint = QFont::AnyStyle);
 // "MS Sans Serif" at 11 pixels: every window's own face.
 QFont WindowFont();
@@ -31,10 +32,6 @@ QFont WindowFont();
 bool ScaledScreens();
 
 void SetTextColour(QWidget* widget, const QColor& colour);
-
-// Registers the faces the windows name that fontconfig does not find on its own (Wine's metric twins of
-// "MS Sans Serif" and "Tahoma"); harmless when they are missing. Runs once, before the first window.
-void RegisterWindowFonts();
 
 // The program icon: three balls on a board tile, drawn for whatever size and ratio a desktop asks of it.
 QIcon GameIcon();

@@ -92,8 +92,6 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Gemrow"));
     setWindowIcon(gemrow::GameIcon());
-    // The first window created: the faces it and the dialogs name must be known before any of them is laid out.
-    gemrow::RegisterWindowFonts();
     setFont(gemrow::WindowFont());
 
     CreateComponents();

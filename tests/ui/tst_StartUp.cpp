@@ -47,6 +47,8 @@ private slots:
         // The five dialogs exist, each still without its controls, which it makes when it is first shown.
         for (QWidget* dialog : QList<QWidget*>{FormPass, FormAbout, FormSetup, FormTop10, FormResult})
             QVERIFY2(dialog->findChildren<QWidget*>().isEmpty(), qPrintable(dialog->objectName()));
+        // Only the face of the first paint is read; Tahoma, which only dialogs use, is not.
+        QVERIFY(Mapped({QStringLiteral("tahoma")}).isEmpty());
 
         // A game starts: the sounds' module is loaded on the sound thread.
         f.state().FirstNewGame = false;
