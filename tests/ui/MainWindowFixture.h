@@ -54,6 +54,22 @@ private:
     QPointer<QWidget> m_closing;
 };
 
+// The opening several window tests play: four reds wait in the bottom row for a fifth; a brown ball stands alone
+// in the corner.
+inline constexpr std::string_view kOpening = R"(
+    7 . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . 3 . . .
+    . . . . . . . . .
+    . . . . . . . a .
+    3 3 3 3 . . b . c
+)";
+inline constexpr std::array<std::int32_t, 3> kOpeningColors = {1, 2, 3};
+inline constexpr std::array<CellPos, 3> kOpeningCells = {CellPos{7, 7}, CellPos{6, 8}, CellPos{8, 8}};
+
 class MainWindowFixture {
 public:
     MainWindowFixture()

@@ -11,22 +11,11 @@ using gemrow::test::MainWindowFixture;
 using gemrow::test::ModalCloser;
 using gemrow::test::ParseBoard;
 
-namespace {
+using gemrow::test::kOpening;
+using gemrow::test::kOpeningCells;
+using gemrow::test::kOpeningColors;
 
-// Four reds wait in the bottom row for a fifth; a brown ball stands alone in the corner.
-constexpr std::string_view kOpening = R"(
-    7 . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . 3 . . .
-    . . . . . . . . .
-    . . . . . . . a .
-    3 3 3 3 . . b . c
-)";
-constexpr std::array<std::int32_t, 3> kOpeningColors = {1, 2, 3};
-constexpr std::array<CellPos, 3> kOpeningCells = {CellPos{7, 7}, CellPos{6, 8}, CellPos{8, 8}};
+namespace {
 
 bool HasCursorColour(const QImage& image)
 {
