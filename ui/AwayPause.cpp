@@ -80,6 +80,11 @@ bool AwayPause::InWindow(QObject* watched) const
 bool AwayPause::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::WindowStateChange:
+    case QEvent::ActivationChange:
+        if (watched == &m_window)
+            WindowChanged(event);
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (CanReturn() && InWindow(watched)) {

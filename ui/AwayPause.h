@@ -22,16 +22,16 @@ public:
     // minimised window, so the pause cannot wait for that report.
     void PauseAndMinimise();
 
-    // From the window's changeEvent: a WindowStateChange or an ActivationChange.
-    void WindowChanged(QEvent* event);
-
     bool IsAway() const { return m_away; }
 
 protected:
-    // Watches the whole application for presses in the window, so that one on any of its parts ends the pause.
+    // Watches the whole application for presses in the window, so that one on any of its parts ends the pause,
+    // and the window itself for its state and its activation. Watching rather than being called from the
+    // window's changeEvent keeps the events that come while the window is still being made away from it.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void WindowChanged(QEvent* event);
     void Begin();
     void Return();
     bool InWindow(QObject* watched) const;

@@ -233,13 +233,6 @@ void TFormMain::showEvent(QShowEvent* event)
         FormShow();
 }
 
-// Minimising pauses the game, and the player's return ends the pause.
-void TFormMain::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    m_awayPause.WindowChanged(event);
-}
-
 // The sounds load when a game first starts, on their own thread: the start-up and an idle window carry
 // nothing of them, and no cue can sound before a game runs.
 void TFormMain::NewGame()

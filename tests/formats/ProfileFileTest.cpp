@@ -13,7 +13,6 @@
 namespace gemrow {
 namespace {
 
-QByteArray Cp(const QString& text) { return ToCp1251(text); }
 
 TEST(ProfileFile, IntegersAreDecimalOrHexFittingThirtyTwoBits)
 {
@@ -72,7 +71,7 @@ TEST(ProfileFile, BooleansAreIntegersWithTheKeysDefault)
 
 TEST(ProfileFile, FindsSectionsAndKeysWithoutRegardToCase)
 {
-    const ProfileFile profile = ProfileFile::Parse(Cp(QStringLiteral(
+    const ProfileFile profile = ProfileFile::Parse(ToCp1251(QStringLiteral(
         "Orphan=before any section\r\n"
         "; Name=commented out\r\n"
         "[ pLaYeR ]\r\n"
@@ -84,8 +83,8 @@ TEST(ProfileFile, FindsSectionsAndKeysWithoutRegardToCase)
         "Other=in a later section of the same name, ignored\r\n"
         "[Open\r\n"
         "Key=section without a closing bracket")));
-    EXPECT_EQ(profile.ReadText("Player", "Name"), Cp(QStringLiteral("Вася")));
-    EXPECT_EQ(profile.ReadText("игрок", "ключ"), Cp(QStringLiteral("значение")));
+    EXPECT_EQ(profile.ReadText("Player", "Name"), ToCp1251(QStringLiteral("Вася")));
+    EXPECT_EQ(profile.ReadText("игрок", "ключ"), ToCp1251(QStringLiteral("значение")));
     EXPECT_EQ(profile.ReadText("Player", "Other"), std::nullopt);
     EXPECT_EQ(profile.ReadText("open", "key"), QByteArray("section without a closing bracket"));
     EXPECT_EQ(profile.ReadText("", "Orphan"), std::nullopt);
@@ -103,7 +102,7 @@ TEST(ProfileFile, PresentEmptyTextDiffersFromMissing)
 TEST(ProfileFile, WrittenTextReadsBackTheSame)
 {
     const QByteArray values[] = {"", "plain", " lead", "trail ", "\"quoted\"", "'single'", "\"", "a=b=c", ";semi",
-                                 "[bracket]", "\t", Cp(QStringLiteral("Ёжик №1"))};
+                                 "[bracket]", "\t", ToCp1251(QStringLiteral("Ёжик №1"))};
     for (const QByteArray& value : values) {
         SCOPED_TRACE(value.toStdString());
         ProfileFile profile;

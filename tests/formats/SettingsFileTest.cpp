@@ -13,7 +13,6 @@
 namespace gemrow {
 namespace {
 
-QByteArray Cp(const QString& text) { return ToCp1251(text); }
 
 struct Flags {
     bool showNextColors, showNextOnField;
@@ -87,7 +86,7 @@ TEST_F(SettingsFileTest, ReadsEachFileToItsValues)
          {true, true, true, true, true, true, true, true, false}},
         {"empty name", "[Player]\nName=\n", "", kDefaults},
         {"25-character name", "[Player]\nName=abcdefghijklmnopqrstuvwxy\n", "abcdefghijklmnopqrst", kDefaults},
-        {"Cyrillic name", Cp(QStringLiteral("[Player]\nName=Ёжик №1\n")), Cp(QStringLiteral("Ёжик №1")).toStdString(),
+        {"Cyrillic name", ToCp1251(QStringLiteral("[Player]\nName=Ёжик №1\n")), ToCp1251(QStringLiteral("Ёжик №1")).toStdString(),
          kDefaults},
         {"mixed case", "[pLAYER]\nnAME=Ann\n[NEXT]\nshownext=1\n[sound]\nSELECT=0\n[ANIMATION]\ndelete=0\n", "Ann",
          {true, false, true, false, true, true, true, false, true}},
@@ -132,7 +131,7 @@ TEST_F(SettingsFileTest, FirstWriteCreatesAllNineKeys)
 TEST_F(SettingsFileTest, WrittenValuesReadBack)
 {
     GameState written = StartState();
-    written.PlayerName = PlayerNameText::FromBytes(Cp(QStringLiteral(" \"Ёж\" ")).toStdString());
+    written.PlayerName = PlayerNameText::FromBytes(ToCp1251(QStringLiteral(" \"Ёж\" ")).toStdString());
     written.ShowNextColors = true;
     written.ShowNextOnField = false;
     written.SoundDelete = true;

@@ -21,7 +21,7 @@ QRgb Pixel(const art::RgbaImage& image, int x, int y)
     return qRgba(p.r, p.g, p.b, p.a);
 }
 
-std::string Hex(QRgb c)
+std::string HexArgb(QRgb c)
 {
     return QString::asprintf("#%08X", c).toStdString();
 }
@@ -46,7 +46,7 @@ TEST(ArtIcon, At32PixelsIsTheCommittedIcon)
     ASSERT_EQ(QSize(drawn.width(), drawn.height()), committed.size());
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
-            ASSERT_EQ(Hex(Pixel(drawn, x, y)), Hex(committed.pixel(x, y))) << "at (" << x << ", " << y << ")";
+            ASSERT_EQ(HexArgb(Pixel(drawn, x, y)), HexArgb(committed.pixel(x, y))) << "at (" << x << ", " << y << ")";
 }
 
 // Up to 32 pixels the icon is pixel art in the design's colours; a smoothly shrunk copy would blend.
@@ -58,7 +58,7 @@ TEST(ArtIcon, UpTo32PixelsHoldsOnlyTheDesignsColours)
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x)
                 ASSERT_TRUE(design.contains(Pixel(icon, x, y)))
-                    << size << " px: " << Hex(Pixel(icon, x, y)) << " at (" << x << ", " << y << ")";
+                    << size << " px: " << HexArgb(Pixel(icon, x, y)) << " at (" << x << ", " << y << ")";
     }
 }
 
@@ -89,11 +89,11 @@ TEST_P(IconSize, IsAnOpaqueBevelledTile)
     ASSERT_EQ(icon.height(), size);
     for (const art::Rgba& p : icon.pixels())
         ASSERT_EQ(p.a, 255);
-    EXPECT_EQ(Hex(Pixel(icon, 0, size / 2)), Hex(0xFFFFFFFF));
-    EXPECT_EQ(Hex(Pixel(icon, size / 2, 0)), Hex(0xFFFFFFFF));
-    EXPECT_EQ(Hex(Pixel(icon, size - 1, size / 2)), Hex(0xFF808080));
-    EXPECT_EQ(Hex(Pixel(icon, size / 2, size - 1)), Hex(0xFF808080));
-    EXPECT_EQ(Hex(Pixel(icon, size / 2, size / 2)), Hex(0xFFC0C0FF)) << "the face between the balls";
+    EXPECT_EQ(HexArgb(Pixel(icon, 0, size / 2)), HexArgb(0xFFFFFFFF));
+    EXPECT_EQ(HexArgb(Pixel(icon, size / 2, 0)), HexArgb(0xFFFFFFFF));
+    EXPECT_EQ(HexArgb(Pixel(icon, size - 1, size / 2)), HexArgb(0xFF808080));
+    EXPECT_EQ(HexArgb(Pixel(icon, size / 2, size - 1)), HexArgb(0xFF808080));
+    EXPECT_EQ(HexArgb(Pixel(icon, size / 2, size / 2)), HexArgb(0xFFC0C0FF)) << "the face between the balls";
 }
 
 // Blue and green mirror each other and the red ball is centred: whatever is not the tile's face in the
@@ -121,7 +121,7 @@ TEST_P(IconSize, ThemePngHoldsExactlyTheDrawnIcon)
     const art::RgbaImage drawn = art::DrawIcon(size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            ASSERT_EQ(Hex(png.pixel(x, y)), Hex(Pixel(drawn, x, y))) << "at (" << x << ", " << y << ")";
+            ASSERT_EQ(HexArgb(png.pixel(x, y)), HexArgb(Pixel(drawn, x, y))) << "at (" << x << ", " << y << ")";
 
     const auto be32 = [&](qsizetype at) { return U8(bytes, at) << 24 | U8(bytes, at + 1) << 16 | U8(bytes, at + 2) << 8 | U8(bytes, at + 3); };
     ASSERT_EQ(bytes.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));

@@ -17,20 +17,11 @@ using namespace assettest;
 
 namespace {
 
-constexpr QRgb kFace = 0xFFC0C0FF;
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kGrey = 0xFF808080;
-constexpr QRgb kBlack = 0xFF000000;
 
 QRgb Pixel(const art::Canvas& c, int x, int y)
 {
     const art::Rgb p = c.at(x, y);
     return qRgb(p.r, p.g, p.b);
-}
-
-std::string Hex(QRgb c)
-{
-    return QString::asprintf("#%06X", c & 0xFFFFFF).toStdString();
 }
 
 art::Canvas Draw(const QString& name, double ratio)

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 
 // Readable test names and failure messages for QString parameters.
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -16,6 +18,18 @@ inline void PrintTo(const QString& text, std::ostream* os)
 }
 
 namespace assettest {
+
+// The tile face and the bevel's colours every picture shares.
+constexpr QRgb kFace = 0xFFC0C0FF;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kGrey = 0xFF808080;
+constexpr QRgb kBlack = 0xFF000000;
+
+// A colour as failures print it: #RRGGBB.
+inline std::string Hex(QRgb c)
+{
+    return QString::asprintf("#%06X", c & 0xFFFFFF).toStdString();
+}
 
 inline const QStringList& ColourNames()
 {

@@ -10,10 +10,6 @@ using namespace assettest;
 
 namespace {
 
-constexpr QRgb kFace = 0xFFC0C0FF;
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kGrey = 0xFF808080;
-constexpr QRgb kBlack = 0xFF000000;
 
 const QRgb kColours[] = {qRgb(0, 0, 255),   qRgb(0, 255, 255), qRgb(255, 0, 0),  qRgb(0, 255, 0),
                          qRgb(255, 255, 0), qRgb(255, 0, 255), qRgb(128, 64, 0)};
@@ -49,11 +45,6 @@ public:
 private:
     QByteArray m_bytes;
 };
-
-std::string Hex(QRgb c)
-{
-    return QString::asprintf("#%06X", c & 0xFFFFFF).toStdString();
-}
 
 #define EXPECT_PIXEL(bmp, x, y, colour)                                                                  \
     EXPECT_EQ(Hex((bmp).pixel(x, y)), Hex(colour)) << "at (" << (x) << ", " << (y) << ")"
