@@ -24,12 +24,17 @@ def main():
         return 1
     server, name = start_x_server()
     folder = tempfile.mkdtemp(prefix="gemrow-exit-")
+    errors = None
     try:
         # A portable copy of its own, whose settings turn the cues on.
         program = portable_copy(sys.argv[1], folder, SETTINGS)
         errors = open(os.path.join(folder, "stderr.txt"), "w+b")
         environment = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
         environment.pop("WAYLAND_DISPLAY", None)
+        # Under AddressSanitizer, libxkbcommon-x11 (Qt's X11 keyboard set-up) trips the strict string checks with
+        # a strndup of a name that ends its reply buffer; the rest of the checks stay on.
+        if environment.get("ASAN_OPTIONS"):
+            environment["ASAN_OPTIONS"] += ":strict_string_checks=0"
         process = subprocess.Popen([program], env=environment, stdin=subprocess.DEVNULL, stdout=errors,
                                    stderr=errors, start_new_session=True)
         display = Display(name)
@@ -60,6 +65,12 @@ def main():
         return 0
     except XError as error:
         print(f"exit-with-sound: {error}")
+        said = ""
+        if errors:
+            errors.seek(0)
+            said = errors.read().decode("utf-8", "replace").strip()
+        if said:
+            print(f"the program said:\n{said}")
         return 1
     finally:
         stop(server)
