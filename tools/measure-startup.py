@@ -413,15 +413,7 @@ def main():
         if display is not None:
             display.close()
         if server is not None:
-            try:
-                os.killpg(server.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            try:
-                server.wait(5)
-            except subprocess.TimeoutExpired:
-                server.kill()
-                server.wait()
+            stop(server)
         shutil.rmtree(workdir, ignore_errors=True)
 
 
