@@ -3,11 +3,13 @@
 #include "GameApplication.h"
 #include "GamePaths.h"
 #include "TFormMain.h"
+#include "WindowSystem.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    gemrow::UseSharedMemoryBuffers();
     QApplication app(argc, argv);
     gemrow::SetUpApplication(app);
     const gemrow::GamePaths paths = gemrow::ThisProgramPaths();

@@ -3,6 +3,7 @@
 // one sound effect (gemrow-bare-window) and, with GEMROW_BARE_SILENT, without Qt Multimedia at all
 // (gemrow-bare-window-silent).
 #include "PaletteBitmap.h"
+#include "WindowSystem.h"
 
 #include <QApplication>
 #include <QFile>
@@ -237,6 +238,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The same buffers as the game's, so that the two compare on Wayland too.
+    gemrow::UseSharedMemoryBuffers();
     QApplication app(argc, argv);
     // The game registers Wine's metric twin of "MS Sans Serif" the same way; fontconfig does not know it.
     const QString face = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");

@@ -8,6 +8,7 @@
 #include "MessageBoxes.h"
 #include "ResourceNames.h"
 #include "TFormMain.h"
+#include "WindowSystem.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -24,6 +25,13 @@
 #include <string_view>
 
 namespace gemrow::test {
+
+// A window test program's test class: Qt Test calls initMain() before it makes the application object, where the
+// game's main() asks the display server for shared-memory buffers.
+class WindowTestCase : public QObject {
+public:
+    static void initMain() { UseSharedMemoryBuffers(); }
+};
 
 // Closes whatever modal dialog is open, again and again, and notes the class of each it closed. The close is
 // queued, so a dialog that opens another one as it closes does not hold up this timer.

@@ -10,7 +10,7 @@
 using gemrow::Status;
 using gemrow::test::MainWindowFixture;
 
-class TestAwayPause : public QObject {
+class TestAwayPause : public gemrow::test::WindowTestCase {
     Q_OBJECT
 private slots:
     void init();

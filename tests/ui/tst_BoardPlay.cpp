@@ -15,7 +15,7 @@ using gemrow::test::kOpening;
 using gemrow::test::kOpeningCells;
 using gemrow::test::kOpeningColors;
 
-class TestBoardPlay : public QObject {
+class TestBoardPlay : public gemrow::test::WindowTestCase {
     Q_OBJECT
 private slots:
     void init() { f.emplace(); }

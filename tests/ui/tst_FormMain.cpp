@@ -56,7 +56,7 @@ QString HoverTooltip(QWidget* widget)
 
 } // namespace
 
-class TestFormMain : public QObject {
+class TestFormMain : public gemrow::test::WindowTestCase {
     Q_OBJECT
 private slots:
     void init() { f.emplace(); }

@@ -151,7 +151,7 @@ int NeededWidth(QWidget* control)
 
 } // namespace
 
-class TestHighDpi : public QObject {
+class TestHighDpi : public gemrow::test::WindowTestCase {
     Q_OBJECT
 private slots:
     void init() { f.emplace(); }

@@ -28,7 +28,7 @@ bool HasCursorColour(const QImage& image)
 
 } // namespace
 
-class TestKeyboardPlay : public QObject {
+class TestKeyboardPlay : public gemrow::test::WindowTestCase {
     Q_OBJECT
 private slots:
     void init();

@@ -82,7 +82,7 @@ char* toString(const Snapshot& snapshot)
 
 } // namespace
 
-class TestSaveLoad : public QObject {
+class TestSaveLoad : public gemrow::test::WindowTestCase {
     Q_OBJECT
 
 private slots:

@@ -3,6 +3,7 @@
 #include "Forms.h"
 #include "NullServices.h"
 #include "TFormMain.h"
+#include "WindowSystem.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -79,6 +80,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: gemrow-screenshot <output.png>\n");
         return 2;
     }
+    gemrow::UseSharedMemoryBuffers();
     QApplication app(argc, argv);
     QTemporaryDir files;
     CreateForms(files.filePath("gemrow.ini"), files.filePath("gemrow.hof"));
