@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace gemrow {
 
@@ -95,6 +96,9 @@ struct GameState {
     std::array<THallEntry, kHallSlots> HallOfFame{};
     std::int32_t HallPlace = kHallSlots; // slot of the newest result; 11 when it did not enter the ten
     bool HallDirty = false;
+    // Results of this run that entered the ten and have not reached the file yet, oldest first. Another copy of
+    // the game may write the file meanwhile; these are entered into what it wrote before the next write.
+    std::vector<THallEntry> HallUnwritten;
 
     // Just before a move: the board, the announcement and the counters, as one unit.
     void TakeUndoSnapshot();

@@ -1,6 +1,7 @@
 // The hall of fame's sort and rank order.
 #include "HallTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -48,6 +49,7 @@ void ResetHallOfFame(GameState& state)
 {
     state.HallPlace = kHallSlots;
     state.HallOfFame.fill(DefaultHallEntry());
+    state.HallUnwritten.clear();
 }
 
 void SortHallOfFame(GameState& state)
@@ -59,6 +61,23 @@ void SortHallOfFame(GameState& state)
 void RankHallOfFame(GameState& state)
 {
     Passes(state, false);
+}
+
+void EnterHallOfFame(GameState& state, const THallEntry& result)
+{
+    state.HallOfFame[kHallSlots - 1] = result;
+    SortHallOfFame(state);
+}
+
+void MergeHallOfFame(GameState& state, const std::array<THallEntry, kHallSize>& stored)
+{
+    auto& slots = state.HallOfFame;
+    std::copy(stored.begin(), stored.end(), slots.begin());
+    slots[kHallSlots - 1] = DefaultHallEntry();
+    RankHallOfFame(state);
+    state.HallPlace = kHallSlots;
+    for (const THallEntry& result : state.HallUnwritten)
+        EnterHallOfFame(state, result);
 }
 
 } // namespace gemrow

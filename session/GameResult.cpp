@@ -11,14 +11,13 @@ GameResult RecordResult(GameState& state, double playTime)
     result.Score = state.Score;
     result.PlayTime = playTime < 0.0 ? 0.0 : playTime;
 
-    THallEntry& newcomer = state.HallOfFame[kHallSlots - 1];
-    newcomer.Name = state.PlayerName;
-    newcomer.Points = result.Score;
-    newcomer.GameTime = result.PlayTime;
-    SortHallOfFame(state);
+    const THallEntry newcomer{state.PlayerName, result.Score, result.PlayTime};
+    EnterHallOfFame(state, newcomer);
 
     result.Place = state.HallPlace;
     state.HallDirty = result.EnteredTheTen();
+    if (result.EnteredTheTen())
+        state.HallUnwritten.push_back(newcomer);
     return result;
 }
 

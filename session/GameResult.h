@@ -15,8 +15,9 @@ struct GameResult {
 };
 
 // Slot 11 takes the game's name, score and play time and the sort places it; HallDirty then says whether the
-// ten changed, so the hall of fame dialog writes the file at its next refresh. A negative play time, which only
-// a clock set back could give, counts as none.
+// ten changed, so the hall of fame dialog writes the file at its next refresh, and a result in the ten waits
+// among the unwritten ones until a write succeeds. A negative play time, which only a clock set back could give,
+// counts as none.
 GameResult RecordResult(GameState& state, double playTime);
 
 } // namespace gemrow

@@ -1,4 +1,4 @@
-// The hall of fame's rank order, the newcomer's place, and play times as text.
+// The hall of fame's rank order, the newcomer's place, another copy's table merged, and play times as text.
 #include "HallTable.h"
 #include "PlayTime.h"
 
@@ -115,15 +115,97 @@ TEST(HallTableTest, RankingATableOutOfOrderKeepsEqualEntriesInPlaceAndLeavesTheP
     EXPECT_EQ(st.HallPlace, 4);
 }
 
+// Another copy of the game wrote `stored` since this one read the file; this one has `unwritten` results.
+TEST(HallTableTest, MergeEntersThisRunsUnwrittenResultsIntoTheStoredTen)
+{
+    const std::string d(kDefaultPlayerName);
+    struct Case {
+        const char* name;
+        std::vector<THallEntry> stored; // the rest of the ten are default entries
+        std::vector<THallEntry> unwritten;
+        std::vector<std::string> ten;
+        int place;
+    };
+    const Case cases[] = {
+        {"both copies' results are kept",
+         {Entry("A", 100, 0.1)},
+         {Entry("B", 50, 0.2)},
+         {"A", "B", d, d, d, d, d, d, d, d},
+         2},
+        {"ours ranks above theirs",
+         {Entry("A", 100, 0.1)},
+         {Entry("B", 100, 0.05)},
+         {"B", "A", d, d, d, d, d, d, d, d},
+         1},
+        {"equal points and time: the stored entry stays above ours",
+         {Entry("A", 40, 0.3), Entry("C", 40, 0.3)},
+         {Entry("B", 40, 0.3)},
+         {"A", "C", "B", d, d, d, d, d, d, d},
+         3},
+        {"two of ours that never reached the file: the older stays above an equal newer, the newest is marked",
+         {Entry("A", 40, 0.3)},
+         {Entry("B", 40, 0.3), Entry("C", 40, 0.3), Entry("N", 10, 0.1)},
+         {"A", "B", "C", "N", d, d, d, d, d, d},
+         4},
+        {"the stored ten push ours out",
+         [] {
+             std::vector<THallEntry> ten(kRanked.begin(), kRanked.begin() + 9);
+             ten.push_back(Entry("K", 0, 0.0));
+             return ten;
+         }(),
+         {Entry("N", 0, 0.5)},
+         {"A", "B", "C", "D", "E", "F", "G", "H", "I", "K"},
+         11},
+        {"an older one of ours is pushed out by the stored ten, the newest is not",
+         std::vector<THallEntry>(kRanked.begin(), kRanked.begin() + 9),
+         {Entry("X", 0, 0.9), Entry("N", 60, 0.1)},
+         {"N", "A", "B", "C", "D", "E", "F", "G", "H", "I"},
+         1},
+        {"a stored table out of order is ranked as a loaded file is",
+         {Entry("P", 10, 0.2), Entry("Q", 30, 0.1), Entry("R", 10, 0.2)},
+         {Entry("N", 20, 0.1)},
+         {"Q", "N", "P", "R", d, d, d, d, d, d},
+         2},
+        {"nothing of ours: the stored ten, no place marked",
+         {Entry("A", 100, 0.1)},
+         {},
+         {"A", d, d, d, d, d, d, d, d, d},
+         11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::array<THallEntry, kHallSize> stored;
+        stored.fill(DefaultHallEntry());
+        std::copy(c.stored.begin(), c.stored.end(), stored.begin());
+        GameState st;
+        ResetHallOfFame(st);
+        // This run's own table, which the stored one replaces; its eleventh slot must not slip into the ten.
+        std::copy(kRanked.begin(), kRanked.end(), st.HallOfFame.begin());
+        st.HallOfFame[10] = Entry("Old eleventh", 1000, 0.0);
+        st.HallUnwritten = c.unwritten;
+        st.HallPlace = 3;
+
+        MergeHallOfFame(st, stored);
+
+        std::vector<std::string> ten = Names(st);
+        ten.pop_back();
+        EXPECT_EQ(ten, c.ten);
+        EXPECT_EQ(st.HallPlace, c.place);
+        EXPECT_EQ(st.HallUnwritten, c.unwritten) << "they stay unwritten until the file is written";
+    }
+}
+
 TEST(HallTableTest, ResetFillsEverySlotWithTheDefaultEntry)
 {
     GameState st;
     st.HallOfFame[4] = Entry("Z", 9, 0.3);
     st.HallPlace = 5;
+    st.HallUnwritten = {Entry("Z", 9, 0.3)};
 
     ResetHallOfFame(st);
 
     EXPECT_EQ(st.HallPlace, 11);
+    EXPECT_TRUE(st.HallUnwritten.empty());
     for (const THallEntry& e : st.HallOfFame) {
         EXPECT_EQ(e.Name.View(), "\xC8\xED\xEA\xEE\xE3\xED\xE8\xF2\xEE");
         EXPECT_EQ(e.Points, 0);

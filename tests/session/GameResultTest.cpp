@@ -44,7 +44,22 @@ TEST(RecordResult, PlacesTheGameAndMarksAChangedTable)
         if (result.EnteredTheTen()) {
             EXPECT_EQ(st.HallOfFame[c.place - 1], (THallEntry{st.PlayerName, c.score, c.playTime}));
         }
+        // A result in the ten waits for the file; one outside it is never written.
+        EXPECT_EQ(st.HallUnwritten.size(), result.EnteredTheTen() ? 1u : 0u) << c.score;
     }
+}
+
+TEST(RecordResult, ResultsWaitForTheFileOldestFirst)
+{
+    GameState st = TableOfTen();
+    const THallEntry earlier{PlayerNameText::FromBytes("Earlier"), 55, 0.02};
+    st.HallUnwritten = {earlier};
+    st.Score = 95;
+    RecordResult(st, 0.01);
+    st.Score = 5; // outside the ten: HallDirty clear, and the earlier result still waits
+    RecordResult(st, 0.01);
+    EXPECT_FALSE(st.HallDirty);
+    EXPECT_EQ(st.HallUnwritten, (std::vector<THallEntry>{earlier, {st.PlayerName, 95, 0.01}}));
 }
 
 TEST(RecordResult, ANegativePlayTimeCountsAsNone)
