@@ -133,16 +133,18 @@ void TFormTop10::SortHallOfFame()
 void TFormTop10::RefreshHallOfFame()
 {
     gemrow::RankHallOfFame(m_state);
-    // Before its first showing the dialog has no grid yet; making it fills it.
-    if (HasControls())
-        ShowTable();
-
+    bool written = true;
     if (m_state.HallDirty) {
-        if (!gemrow::WriteHallFile(m_hallFile.path, m_state.HallOfFame, m_hallFile.folders))
-            gemrow::ShowError(gemrow::HallWriteFailedMessage());
+        // Another copy of the game may have written the file since this one read it: its results join ours.
+        written = gemrow::StoreHallOfFame(m_state, m_hallFile.path, m_hallFile.folders);
         // Not retried: the next change tries again.
         m_state.HallDirty = false;
     }
+    // Before its first showing the dialog has no grid yet; making it fills it.
+    if (HasControls())
+        ShowTable();
+    if (!written)
+        gemrow::ShowError(gemrow::HallWriteFailedMessage());
     m_services.UpdateScoreLabels();
 }
 
@@ -180,7 +182,8 @@ void TFormTop10::ButtonOkClick()
 
 void TFormTop10::ButtonClearClick()
 {
-    // No confirmation: the file is rewritten with ten default records at once.
+    // No confirmation: the file is rewritten with ten default records at once, without reading it again, and
+    // this run's results that never reached it are dropped with the rest.
     ResetHallOfFame();
     m_state.HallDirty = true;
     RefreshHallOfFame();

@@ -2,6 +2,8 @@
 #include "HallFile.h"
 
 #include "AtomicFile.h"
+#include "FolderLock.h"
+#include "HallTable.h"
 #include "RecordFields.h"
 
 #include <QFile>
@@ -69,6 +71,25 @@ bool WriteHallFile(const QString& path, const std::array<THallEntry, kHallSlots>
         bytes += EncodeHallRecord(table[i]);
 
     return ReplaceFileContents(path, bytes, folders);
+}
+
+bool StoreHallOfFame(GameState& state, const QString& path, MissingFolders folders)
+{
+    const QString folder = path.isEmpty() ? QString() : QFileInfo(path).path();
+    // An installed copy's folder may not be there before its first write, and the lock is taken on it.
+    if (folders == MissingFolders::Make && !folder.isEmpty())
+        MakeFolders(folder);
+    const FolderLock lock(folder);
+
+    if (!state.HallUnwritten.empty()) {
+        const HallFileContent stored = ReadHallFile(path);
+        if (stored.status == HallFileStatus::Loaded)
+            MergeHallOfFame(state, stored.records);
+    }
+    if (!WriteHallFile(path, state.HallOfFame, folders))
+        return false;
+    state.HallUnwritten.clear();
+    return true;
 }
 
 QString HallOpenFailedMessage() { return QStringLiteral("Не удалось открыть файл с таблицей рекордов!"); }

@@ -44,6 +44,15 @@ HallFileContent ReadHallFile(const QString& path);
 [[nodiscard]] bool WriteHallFile(const QString& path, const std::array<THallEntry, kHallSlots>& table,
                                  MissingFolders folders = MissingFolders::Fail);
 
+// The table's write, for a copy of the game that may not be the only one running. Under the lock on the file's
+// folder (made first when folders are to be made), a run with unwritten results reads the file again and enters
+// them into its records (MergeHallOfFame), so what another copy wrote since the start-up read is kept; a file
+// that cannot be read again leaves the table as it is, without a word. Then slots 1 to 10 are written as
+// WriteHallFile writes them, and a write that succeeds leaves no result unwritten. Where the lock cannot be had,
+// the same happens without it. Clear comes here with no unwritten results, so the file is not read again.
+[[nodiscard]] bool StoreHallOfFame(GameState& state, const QString& path,
+                                   MissingFolders folders = MissingFolders::Fail);
+
 QByteArray EncodeHallRecord(const THallEntry& entry);
 // record holds at least kHallRecordSize bytes.
 THallEntry DecodeHallRecord(QByteArrayView record);

@@ -1,9 +1,11 @@
-// The hall of fame dialog: loading every kind of file, the grid, Clear, and writes that fail without loss.
+// The hall of fame dialog: loading every kind of file, the grid, Clear, writes that fail without loss, and two
+// copies of the game writing one file.
 #include "TFormTop10.h"
 
 #include "Cp1251.h"
 #include "DialogTestSupport.h"
 #include "FileFaults.h"
+#include "GameResult.h"
 #include "HallFile.h"
 #include "HallTable.h"
 #include "RecordingServices.h"
@@ -255,6 +257,57 @@ private slots:
         expected.resize(10, DefaultHallEntry());
         QCOMPARE(test::ReadAll(Path()), FileOf(expected));
         QCOMPARE(f.grid->currentRow(), 0);
+    }
+
+    // Two copies of the game start before either has written; the first ends a game, then the second does.
+    void twoCopiesKeepEachOthersResults_data()
+    {
+        QTest::addColumn<QString>("left"); // what the second finds in the file's place when it writes
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("marked");
+
+        const QString first = QStringLiteral("1|Первый|100|0:05:00");
+        QTest::newRow("the first copy's table") << "table"
+                                                << QStringList{first, QStringLiteral("2|Второй|50|0:05:00")} << 1;
+        QTest::newRow("a damaged file") << "damaged" << QStringList{QStringLiteral("1|Второй|50|0:05:00")} << 0;
+        QTest::newRow("no file") << "gone" << QStringList{QStringLiteral("1|Второй|50|0:05:00")} << 0;
+    }
+    void twoCopiesKeepEachOthersResults()
+    {
+        QFETCH(QString, left);
+        QFETCH(QStringList, rows);
+        QFETCH(int, marked);
+
+        Fixture first(Path(), Place::Nothing);
+        Fixture second(Path(), Place::Nothing);
+        const auto finish = [](Fixture& copy, const QString& name, std::int32_t points) {
+            copy.state.PlayerName = ToPlayerName(name);
+            copy.state.Score = points;
+            RecordResult(copy.state, 5.0 / 1440);
+            copy.dialog->show();
+            copy.dialog->hide();
+        };
+        finish(first, QStringLiteral("Первый"), 100);
+        if (left == "damaged")
+            QVERIFY(test::WriteAll(Path(), QByteArray(100, '\x7F')));
+        else if (left == "gone")
+            QVERIFY(QFile::remove(Path()));
+        second.services.ClearLog();
+        finish(second, QStringLiteral("Второй"), 50);
+
+        // A file that cannot be read again is no news to the player: the second copy writes its own table.
+        QVERIFY(first.messages.texts.isEmpty());
+        QVERIFY(second.messages.texts.isEmpty());
+        for (int row = 0; row < rows.size(); ++row)
+            QCOMPARE(second.Row(row), rows[row]);
+        QCOMPARE(second.Row(rows.size()), QString::number(rows.size() + 1) + QStringLiteral("|Инкогнито|0|0:00:00"));
+        QCOMPARE(second.grid->currentRow(), marked);
+        QCOMPARE(second.state.HallPlace, marked + 1);
+        QCOMPARE(second.services.log, std::vector<std::string>{"UpdateScoreLabels"});
+        std::vector<THallEntry> written;
+        for (int i = 0; i < kHallSize; ++i)
+            written.push_back(second.state.HallOfFame[i]);
+        QCOMPARE(test::ReadAll(Path()), FileOf(written));
     }
 
     void failedWriteKeepsTableAndOldFile_data()
