@@ -29,5 +29,5 @@ fi
 
 # Under AddressSanitizer the strict string checks stay on but for the X11 keyboard set-up (libxkbcommon-x11),
 # whose strndup of a name ends its reply buffer.
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+env DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
   ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"} "$@"
