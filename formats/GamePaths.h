@@ -46,7 +46,7 @@ struct GamePaths {
 
 // The decision itself, from the program's own file and the environment, nothing else of the process. The
 // program is installed when the data folder its install layout puts beside its binary folder is there (the
-// usual layout: <prefix>/bin/gemrow and <prefix>/share/gemrow); whether it could write its own folder does not
+// usual layout: <prefix>/games/gemrow and <prefix>/share/gemrow); whether it could write its own folder does not
 // count, since root can write anywhere. It looks at the file system (that folder, which documents folder exists,
 // xdg-user-dirs' user-dirs.dirs) and changes nothing there.
 GamePaths DecideGamePaths(const QString& executable, const PathEnvironment& environment);

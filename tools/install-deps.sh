@@ -12,15 +12,15 @@ player=(
 )
 # Tests, fuzzing, benchmarks, the whole-program checks under Xvfb and the Wayland tests under a headless Weston;
 # the desktop entry's and the metainfo file's validators; the Debian package (dpkg-shlibdeps, and file, which
-# CPack runs to find the programs); the private sound server with a null sink (tools/with-null-audio.sh), the
-# start-up measurement's X input driver and its peer program.
+# CPack runs to find the programs) and lintian, which checks it as Debian does; the private sound server with a
+# null sink (tools/with-null-audio.sh), the start-up measurement's X input driver and its peer program.
 developer=(
   "${player[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils weston
   desktop-file-utils appstream
-  dpkg-dev file
+  dpkg-dev file lintian
   python3 libxtst6 pulseaudio pulseaudio-utils sgt-puzzles
 )
 

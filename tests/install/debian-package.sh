@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Makes the Debian package from the build and looks inside: Debian's file name, the control fields, the
 # dependencies (the libraries dpkg-shlibdeps finds and the packages it cannot see), exactly the installed files
-# under /usr, and a stripped program with no run path.
-#   debian-package.sh BUILD_DIR FILE_LIST
+# under /usr, a stripped program and sounds' module with no run path, and a changelog for this version. Then
+# Debian's own checks: lintian with no error and no warning, and apt resolving the package's dependencies here.
+#   debian-package.sh BUILD_DIR FILE_LIST GAMES_DIR LIB_DIR (the games and libraries folders under the prefix)
 set -euo pipefail
-build=$1 list=$2
+build=$1 list=$2 games=$3 lib=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -32,6 +33,18 @@ diff -u <(sed 's|^|usr/|' "$list" | LC_ALL=C sort) \
   fail "the package's files differ from the list (- listed, + packaged)"
 
 dpkg-deb -x "$deb" "$work/root"
-file "$work/root/usr/bin/gemrow" | grep -q ', stripped' || fail "the packaged program is not stripped"
-! readelf -d "$work/root/usr/bin/gemrow" | grep -qE 'RPATH|RUNPATH' || fail "the packaged program has a run path"
-echo "$(basename "$deb") holds the game and depends on what it needs."
+for binary in "usr/$games/gemrow" "usr/$lib/gemrow/libgemrow-sound.so"; do
+  file "$work/root/$binary" | grep -q ', stripped' || fail "$binary is not stripped"
+  ! readelf -d "$work/root/$binary" | grep -qE 'RPATH|RUNPATH' || fail "$binary has a run path"
+done
+zcat "$work/root/usr/share/doc/gemrow/changelog.gz" >"$work/changelog"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
+  fail "the changelog's latest entry is not $version"
+
+echo "== lintian"
+# No error and no warning; an override would ship with a one-line reason beside it.
+lintian --info --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
+echo "== apt"
+apt-get install --simulate "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt cannot install the package"; }
+grep '^Inst gemrow ' "$work/apt.log" || { cat "$work/apt.log"; fail "apt would not install gemrow"; }
+echo "$(basename "$deb") holds the game, depends on what it needs and passes Debian's checks."

@@ -2,12 +2,13 @@
 # Installs the game into a temporary DESTDIR and looks at it as a player's system would: exactly the listed
 # files; a desktop entry and a metainfo file that the desktop's own validators accept and that agree with the
 # installed program, icons and version; then the installed copy run end to end (tst_InstalledCopy placed in the
-# staged bin/) twice with a fresh HOME. Its two files must appear under the default XDG folders, and nothing may
-# appear in the installation or in the folder it was started from. Last, the installed game itself starts under
-# Xvfb with the window class the desktop entry names.
-#   staged-install.sh BUILD_DIR PROBE_PROGRAM FILE_LIST
+# staged games folder) twice with a fresh HOME. Its two files must appear under the default XDG folders, and
+# nothing may appear in the installation or in the folder it was started from. Last, the installed game itself starts under
+# Xvfb with the window class the desktop entry names. Every program is called by its full path: root's PATH on
+# Debian lacks the games folder.
+#   staged-install.sh BUILD_DIR PROBE_PROGRAM FILE_LIST GAMES_DIR (the games folder under the prefix)
 set -euo pipefail
-build=$1 probe=$2 list=$3
+build=$1 probe=$2 list=$3 games=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -29,7 +30,9 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate refused $desktop
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refused $metainfo"
 value() { sed -n "s/^$1=//p" "$desktop"; }
 program=$(value Exec | cut -d' ' -f1)
-[ -x "$prefix/bin/$program" ] || fail "Exec=$program is not the installed program"
+# A bare name, found through the desktop session's PATH, which holds the games folders for every player.
+[ -x "$prefix/$games/$program" ] || fail "Exec=$program is not the installed program in $games/"
+[ "$(value TryExec)" = "$program" ] || fail "TryExec is not $program"
 # Qt names an X11 window's class after the program's file name; the dock groups windows by it.
 [ "$(value StartupWMClass)" = "$program" ] || fail "StartupWMClass is not the window's class, $program"
 [ "$(value Icon)" = "$id" ] || fail "Icon is not the application id"
@@ -46,21 +49,22 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "no launchable $id.desktop"
 grep -q '<metadata_license>CC0-1.0</metadata_license>' "$metainfo" || fail "metadata_license is not CC0-1.0"
-! grep -q '<project_license>' "$metainfo" || fail "a project_license for a project with no licence"
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "project_license is not MIT"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "no release entry for $version"
 grep -q '<image>https://example.org/' "$metainfo" || fail "no screenshot under https://example.org/"
 grep -q '<content_rating type="oars-' "$metainfo" || fail "no content rating"
 zcat "$prefix/share/man/man6/gemrow.6.gz" | grep -q '^\.TH GEMROW 6 ' || fail "no manual page in section 6"
+zcat "$prefix/share/man/man6/gemrow.6.gz" | grep -qx "\.I /usr/$games/gemrow" || fail "the manual page does not name /usr/$games/gemrow"
 
 echo "== The installed copy, twice, with a fresh HOME"
-cp "$probe" "$prefix/bin/"
+cp "$probe" "$prefix/$games/"
 snapshot() { (cd "$stage" && find . -printf '%p %y %s %m %T@\n' | LC_ALL=C sort); }
 before=$(snapshot)
 home=$work/home start=$work/start
 mkdir "$home" "$work/home2" "$start"
 run() {
   (cd "$start" && env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" QT_QPA_PLATFORM=offscreen \
-    "$prefix/bin/$(basename "$probe")" "$1") || fail "the installed copy's $1 failed"
+    "$prefix/$games/$(basename "$probe")" "$1") || fail "the installed copy's $1 failed"
 }
 run firstStart
 # Qt's file dialog and the sound library keep files of their own in the home folder; the game's folders hold
@@ -78,13 +82,15 @@ wmclass=$(cd "$start" && env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$work/hom
   ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"} \
   xvfb-run -a bash -c '
     "$1" 2>/dev/null & game=$!
-    for _ in $(seq 100); do
-      line=$(xwininfo -root -tree | grep -m1 "\"Gemrow\": (") && break
+    # Up to a minute on a loaded machine, usually a fraction of a second; no longer once the game is gone.
+    deadline=$((SECONDS + 60))
+    until line=$(xwininfo -root -tree | grep -m1 "\"Gemrow\": (") || [ "$SECONDS" -ge "$deadline" ] ||
+          ! kill -0 "$game" 2>/dev/null; do
       sleep 0.1
     done
     kill "$game"
     wait "$game" 2>/dev/null
-    sed -n "s/.*\"Gemrow\": (\"[^\"]*\" \"\([^\"]*\)\").*/\1/p" <<<"${line:-}"' _ "$prefix/bin/gemrow") ||
+    sed -n "s/.*\"Gemrow\": (\"[^\"]*\" \"\([^\"]*\)\").*/\1/p" <<<"${line:-}"' _ "$prefix/$games/gemrow") ||
   fail "xvfb-run could not start an X server"
 [ -n "$wmclass" ] || fail "the installed game showed no window under Xvfb"
 [ "$wmclass" = "$(value StartupWMClass)" ] || fail "the window's class is $wmclass, StartupWMClass $(value StartupWMClass)"

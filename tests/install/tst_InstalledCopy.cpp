@@ -1,7 +1,8 @@
-// The installed game end to end. staged-install.sh puts this program into a staged installation's bin/, so it
-// finds itself installed as the game does, and runs it twice with a fresh HOME: the first start applies the Setup
-// dialog's OK and finishes a game into the hall of fame; the second start reads both back, shows the installed
-// help, and starts the file dialogs in the documents folder once there is one.
+// The installed game end to end. staged-install.sh puts this program into a staged installation's games folder,
+// so it finds itself installed as the game does, and runs it twice with a fresh HOME: the first start applies the
+// Setup dialog's OK and finishes a game into the hall of fame; the second start reads both back, shows the
+// installed help, finds the installed sounds' module, and starts the file dialogs in the documents folder once
+// there is one.
 #include "BoardText.h"
 #include "Cp1251.h"
 #include "DrawGrid.h"
@@ -10,6 +11,7 @@
 #include "HelpWindow.h"
 #include "MessageBoxes.h"
 #include "SavedGameCommands.h"
+#include "SoundOutput.h"
 #include "TFormMain.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -85,7 +88,7 @@ private slots:
     {
         gemrow::SetMessageSink([this](gemrow::MessageKind, const QString&, const QString& text) { m_messages << text; });
         m_paths = gemrow::ThisProgramPaths();
-        QVERIFY2(m_paths.installed, "not run from an installation's bin/ folder");
+        QVERIFY2(m_paths.installed, "not run from an installation's games folder");
         // As the game's main() does.
         gemrow::CreateForms(m_paths.settings, m_paths.hallOfFame);
         FormMain->system().setSleepScale(0.0);
@@ -171,6 +174,11 @@ void TestInstalledCopy::secondStart()
 
     FormMain->components().MenuViewHelp->trigger();
     QVERIFY(FormMain->helpWindow()->Browser()->toPlainText().startsWith(QStringLiteral("Игра Gemrow")));
+
+    // The sounds' module, where the installed game looks for it, loads from there; without it the game would
+    // only be silent.
+    QLibrary sounds(m_paths.soundPlugin);
+    QVERIFY2(sounds.resolve(gemrow::kMakeSoundOutputName), qPrintable(sounds.errorString()));
 
     const QString documents = QDir::homePath() + QStringLiteral("/Documents");
     QVERIFY(QDir().mkdir(documents));
