@@ -14,7 +14,6 @@ Environment:
   GEMROW_MEASURE_SHOTS=DIR    save a PNG of every program's first painted window of the first run into DIR
   GEMROW_MEASURE_VERBOSE=1    print every launch's figures to stderr as they are taken
 """
-import ctypes
 import os
 import shutil
 import signal
@@ -22,23 +21,19 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import wave
 import struct
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import (SCREEN, Display, Geometry, Picture, XError, board_cell_centre, die_with_parent,  # noqa: E402
-                      drive_game, portable_copy, start_x_server, stop, wait_for)
+from xsession import (SCREEN, SILENCE, Display, SessionError, SinkListener,  # noqa: E402
+                      board_cell_centre, die_with_parent, drive_game, portable_copy, start_x_server, stop)
 WINDOW_TIMEOUT = 20.0   # launch to painted window
 STEP_TIMEOUT = 10.0     # each step of driving a window
 IDLE_MEMORY_AFTER = 2.0
 IDLE_CPU_SPAN = 5.0
 MEMORY_AFTER_CUE = 2.0
 CUE_WAIT = 2.0          # how long the null sink is listened to after the click
-SINK_RATE, SINK_CHANNELS = 44100, 2
-SILENCE = 300           # of 32768: quieter samples count as silence
 FACE = (192, 192, 255)  # a board tile's face, which only the first paint of the game's board puts on screen
 GAME_SETTINGS = b"[Next]\r\nShowNext=1\r\n[Sound]\r\nSelect=1\r\n"
 
@@ -75,87 +70,7 @@ def rss_kib(pid):
 
 
 # ---------------------------------------------------------------------------------------------------------------
-# Listening to the null sink.
-
-class SinkListener:
-    """Records the null sink's monitor from before the click and tells when the first audible sample got there.
-
-    The recorder asks for 5 ms of latency, which the sink then runs at: a chunk arrives within about 5 ms of
-    the sink mixing it, so the delay is known to a few ms. At a larger latency the monitor misses what the sink
-    mixes by rewinding, which is how a stream that has just started gets mixed: a 70 ms cue would go unheard.
-    The sink's own timing stays as it is: with rewinds (as a desktop's sink has them) a cue can still go
-    unheard when its program drops the stream before the sink got to mix it. The report says how often it was
-    heard."""
-
-    def __init__(self):
-        self.chunks = []  # (arrival time, samples so far before this chunk, chunk bytes)
-        self.lock = threading.Lock()
-        self.recorder = subprocess.Popen(
-            ["parec", "--device=@DEFAULT_MONITOR@", "--raw", "--format=s16le", f"--rate={SINK_RATE}",
-             f"--channels={SINK_CHANNELS}", "--latency-msec=5", "--client-name=gemrow-measure"],
-            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-            start_new_session=True, preexec_fn=die_with_parent)
-        self.reader = threading.Thread(target=self._read, daemon=True)
-        self.reader.start()
-        deadline = time.monotonic() + STEP_TIMEOUT
-        while time.monotonic() < deadline and self._frames() < SINK_RATE // 10:
-            if self.recorder.poll() is not None:
-                raise MeasureError("parec could not record the null sink's monitor")
-            time.sleep(0.01)
-        if self._frames() < SINK_RATE // 10:
-            raise MeasureError("the null sink's monitor delivered nothing")
-
-    def _read(self):
-        frames = 0
-        leftover = b""
-        fd = self.recorder.stdout.fileno()
-        while True:
-            try:
-                data = os.read(fd, 4096)
-            except OSError:
-                return
-            now = time.perf_counter()
-            if not data:
-                return
-            data = leftover + data
-            usable = len(data) - len(data) % (2 * SINK_CHANNELS)
-            leftover = data[usable:]
-            with self.lock:
-                self.chunks.append((now, frames, data[:usable]))
-            frames += usable // (2 * SINK_CHANNELS)
-
-    def _frames(self):
-        with self.lock:
-            if not self.chunks:
-                return 0
-            _, before, data = self.chunks[-1]
-            return before + len(data) // (2 * SINK_CHANNELS)
-
-    def first_sound_after(self, moment, deadline):
-        """When the first audible sample after moment reached the sink, or None by deadline."""
-        checked = 0
-        while True:
-            with self.lock:
-                fresh = self.chunks[checked:]
-            for arrival, _, data in fresh:
-                checked += 1
-                samples = struct.unpack(f"<{len(data) // 2}h", data)
-                for index, value in enumerate(samples):
-                    if abs(value) > SILENCE:
-                        # The chunk arrived with its last frame; an earlier frame reached the sink earlier.
-                        later_frames = (len(samples) - index) // SINK_CHANNELS
-                        heard = arrival - later_frames / SINK_RATE
-                        if arrival >= moment:
-                            return heard
-            if time.perf_counter() > deadline:
-                return None
-            time.sleep(0.005)
-
-    def close(self):
-        stop(self.recorder)
-        self.recorder.stdout.close()
-        self.reader.join(2)
-
+# The cue's own lead-in.
 
 def cue_lead_in(path):
     """Seconds of near-silence at the start of a sound file: the cue's own, not the program's, delay."""
@@ -403,7 +318,7 @@ def main():
                 print(f"run {run + 1} of {runs} done", file=sys.stderr, flush=True)
         print(report(programs, runs))
         return 0
-    except (MeasureError, XError) as error:
+    except (MeasureError, SessionError) as error:
         print(f"measure-startup: {error}", file=sys.stderr)
         return 1
     except KeyboardInterrupt:

@@ -1,6 +1,7 @@
 """A private X server and what a test or a measurement does with it: find a window by its title, read its
-pixels back, press keys and click through XTest, ask it to close; and the processes started on it. Plain ctypes
-over libX11 and libXtst, so it needs nothing beyond Debian's libx11-6 and libxtst6.
+pixels back, press keys and click through XTest, ask it to close; the processes started on it; and a recorder of
+what the PulseAudio null sink of tools/with-null-audio.sh plays. Plain ctypes over libX11 and libXtst, and
+parec, so it needs nothing beyond Debian's libx11-6, libxtst6 and pulseaudio-utils.
 """
 import ctypes
 import os
@@ -8,6 +9,7 @@ import shutil
 import signal
 import struct
 import subprocess
+import threading
 import time
 import zlib
 
@@ -15,7 +17,15 @@ SCREEN = (1024, 768)
 STEP_TIMEOUT = 10.0  # each step of driving a window
 
 
-class XError(Exception):
+class SessionError(Exception):
+    """A step of driving a program failed: what was waited for never came, or a tool did not start."""
+
+
+class XError(SessionError):
+    pass
+
+
+class AudioError(SessionError):
     pass
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -104,6 +114,7 @@ class Display:
                                 ctypes.c_ulong, ctypes.c_int]
         x.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
         x.XSetInputFocus.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_ulong]
+        x.XGetInputFocus.argtypes = [ctypes.c_void_p, ctypes.POINTER(Window), ctypes.POINTER(ctypes.c_int)]
         x.XKeysymToKeycode.restype = ctypes.c_ubyte
         x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
@@ -218,9 +229,24 @@ class Display:
         self.x.XSendEvent(self.display, window, 0, 0, ctypes.byref(event))
         self.x.XSync(self.display, 0)
 
-    def focus(self, window):
-        self.x.XSetInputFocus(self.display, window, 1, 0)  # RevertToPointerRoot, CurrentTime
-        self.x.XSync(self.display, 0)
+    def focused(self):
+        """The window that has the keyboard's input focus (0 for none, 1 for whatever is under the pointer)."""
+        window, revert = Window(), ctypes.c_int()
+        self.x.XGetInputFocus(self.display, ctypes.byref(window), ctypes.byref(revert))
+        return window.value
+
+    def focus(self, window, what):
+        """Gives window the input focus, as a window manager would on a click, and waits until the server reports
+        it there. Without a window manager nobody else does, and the focus stays on whatever is under the
+        pointer: keys would reach no window of the program. The server refuses the focus to a window that is
+        not viewable yet, so the request is repeated until it holds."""
+        def holds():
+            if self.focused() == window:
+                return True
+            self.x.XSetInputFocus(self.display, window, 1, 0)  # RevertToPointerRoot, CurrentTime
+            self.x.XSync(self.display, 0)
+            return False
+        wait_for(f"the input focus on {what}", holds)
 
     def key(self, keysym):
         code = self.x.XKeysymToKeycode(self.display, keysym)
@@ -300,6 +326,100 @@ def stop(process):
 
 
 # ---------------------------------------------------------------------------------------------------------------
+# What the null sink plays.
+
+SINK_RATE, SINK_CHANNELS = 44100, 2
+SILENCE = 300  # of 32768: quieter samples count as silence
+
+
+class SinkListener:
+    """Records the null sink's monitor from before the click and tells when the first audible sample got there.
+
+    The recorder asks for 5 ms of latency, which the sink then runs at: a chunk arrives within about 5 ms of
+    the sink mixing it, so the delay is known to a few ms. At a larger latency the monitor misses what the sink
+    mixes by rewinding, which is how a stream that has just started gets mixed: a 70 ms cue would go unheard.
+    The sink's own timing stays as it is: with rewinds (as a desktop's sink has them) a cue can still go
+    unheard when its program drops the stream before the sink got to mix it, about one cue in five."""
+
+    def __init__(self):
+        if not os.environ.get("PULSE_SERVER"):
+            raise AudioError("no null sink to record: run under tools/with-null-audio.sh")
+        self.chunks = []  # (arrival time, samples so far before this chunk, chunk bytes)
+        self.lock = threading.Lock()
+        try:
+            self.recorder = subprocess.Popen(
+                ["parec", "--device=@DEFAULT_MONITOR@", "--raw", "--format=s16le", f"--rate={SINK_RATE}",
+                 f"--channels={SINK_CHANNELS}", "--latency-msec=5", "--client-name=gemrow-listener"],
+                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                start_new_session=True, preexec_fn=die_with_parent)
+        except FileNotFoundError:
+            raise AudioError("parec is missing (Debian package pulseaudio-utils)") from None
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+        deadline = time.monotonic() + STEP_TIMEOUT
+        while time.monotonic() < deadline and self._frames() < SINK_RATE // 10:
+            if self.recorder.poll() is not None:
+                self.close()
+                raise AudioError("parec could not record the null sink's monitor")
+            time.sleep(0.01)
+        if self._frames() < SINK_RATE // 10:
+            self.close()
+            raise AudioError("the null sink's monitor delivered nothing")
+
+    def _read(self):
+        frames = 0
+        leftover = b""
+        fd = self.recorder.stdout.fileno()
+        while True:
+            try:
+                data = os.read(fd, 4096)
+            except OSError:
+                return
+            now = time.perf_counter()
+            if not data:
+                return
+            data = leftover + data
+            usable = len(data) - len(data) % (2 * SINK_CHANNELS)
+            leftover = data[usable:]
+            with self.lock:
+                self.chunks.append((now, frames, data[:usable]))
+            frames += usable // (2 * SINK_CHANNELS)
+
+    def _frames(self):
+        with self.lock:
+            if not self.chunks:
+                return 0
+            _, before, data = self.chunks[-1]
+            return before + len(data) // (2 * SINK_CHANNELS)
+
+    def first_sound_after(self, moment, deadline):
+        """When the first audible sample after moment (a time.perf_counter() reading) reached the sink, or None
+        by deadline."""
+        checked = 0
+        while True:
+            with self.lock:
+                fresh = self.chunks[checked:]
+            for arrival, _, data in fresh:
+                checked += 1
+                if arrival < moment:
+                    continue
+                samples = struct.unpack(f"<{len(data) // 2}h", data)
+                for index, value in enumerate(samples):
+                    if abs(value) > SILENCE:
+                        # The chunk arrived with its last frame; an earlier frame reached the sink earlier.
+                        later_frames = (len(samples) - index) // SINK_CHANNELS
+                        return arrival - later_frames / SINK_RATE
+            if time.perf_counter() > deadline:
+                return None
+            time.sleep(0.005)
+
+    def close(self):
+        stop(self.recorder)
+        self.recorder.stdout.close()
+        self.reader.join(2)
+
+
+# ---------------------------------------------------------------------------------------------------------------
 # The game's own window.
 
 def board_cell_centre(geometry, col, row):
@@ -319,37 +439,44 @@ def wait_for(what, condition, timeout=STEP_TIMEOUT):
     raise XError(f"timed out after {timeout:.0f} s waiting for {what}")
 
 
-def drive_game(display, process, window, geometry):
-    """Starts a game (F2; the first game's Setup dialog is closed with Escape) and clicks a ball, which plays
-    the "Select" cue. Returns the click's moment."""
+def start_game(display, process, window, geometry):
+    """Starts a game (F2; the first game's Setup dialog is closed with Escape) and returns the screen position of
+    a ball on the board, a click on which selects it and plays the "Select" cue."""
     board = display.grab(geometry)
     empty = {board.at(*board_cell_centre(geometry, col, row)) for col in range(9) for row in range(9)}
-    dialog = None
-    for _ in range(3):
-        display.focus(window)
-        display.key(Display.KEY_F2)
-        try:
-            dialog = wait_for("the Setup dialog after F2", lambda: display.find("Настройки Gemrow")[0], 3.0)
-            break
-        except XError:
-            if process.poll() is not None:
-                raise XError(f"the game exited (status {process.returncode}) after F2")
-    if dialog is None:
-        raise XError("F2 did not bring up the Setup dialog")
-    display.focus(dialog)
+    display.focus(window, "the game's window")
+    display.key(Display.KEY_F2)
+
+    def setup_dialog():
+        if process.poll() is not None:
+            raise XError(f"the game exited (status {process.returncode}) after F2")
+        return display.find("Настройки Gemrow")[0]
+    dialog = wait_for("the Setup dialog after F2", setup_dialog)
+    display.focus(dialog, "the Setup dialog")
     display.key(Display.KEY_ESCAPE)
     wait_for("the Setup dialog to close after Escape", lambda: display.geometry(dialog) is None)
 
+    def vivid(colour):
+        return max(colour) - min(colour) >= 96
+
     def a_ball():
+        # Without a window manager the closed dialog's pixels stay on the board until the board repaints them:
+        # only a board whose every cell shows a free tile or a ball has been painted since.
         picture = display.grab(geometry)
-        for row in range(9):
-            for col in range(9):
-                x, y = board_cell_centre(geometry, col, row)
-                if picture.at(x, y) not in empty:
-                    return x, y
+        centres = [board_cell_centre(geometry, col, row) for row in range(9) for col in range(9)]
+        colours = [picture.at(x, y) for x, y in centres]
+        if any(colour not in empty and not vivid(colour) for colour in colours):
+            return None
+        for (x, y), colour in zip(centres, colours):
+            if colour not in empty:
+                return geometry.x + x, geometry.y + y
         return None
-    x, y = wait_for("a ball on the board after the game started", a_ball)
-    return display.click(geometry.x + x, geometry.y + y)
+    return wait_for("a ball on the board after the game started", a_ball)
+
+
+def drive_game(display, process, window, geometry):
+    """Starts a game and clicks a ball, which plays the "Select" cue. Returns the click's moment."""
+    return display.click(*start_game(display, process, window, geometry))
 
 
 def portable_copy(build, folder, settings):

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The whole program with an audio device (run under tools/with-null-audio.sh): it starts, plays a cue, and
-when its window is closed it ends cleanly: status 0, nothing on its error output, no crash and no hang.
+"""The whole program with an audio device (run under tools/with-null-audio.sh): a click on a ball is heard on the
+null sink when the "Select" cue is on and never when it is off, and when its window is closed the program ends
+cleanly: status 0, nothing on its error output, no crash and no hang.
 
 Usage: exit-with-sound.py BUILD_DIR
 """
@@ -9,25 +10,35 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from xsession import Display, XError, drive_game, portable_copy, start_x_server, stop, wait_for  # noqa: E402
+from xsession import (Display, SessionError, SinkListener, portable_copy, start_game, start_x_server,  # noqa: E402
+                      stop, wait_for)
 
 FACE = (192, 192, 255)
-SETTINGS = b"[Next]\r\nShowNext=1\r\n[Sound]\r\nSelect=1\r\nDelete=1\r\nStop=1\r\nResult=1\r\n"
+CLICKS = 5        # the sink's monitor misses about one cue in five even from a bare Qt window
+HEARD_WITHIN = 1.0  # seconds from a click to its cue's first audible sample on the sink
 
 
-def main():
-    if not os.environ.get("PULSE_SERVER"):
-        print("run under tools/with-null-audio.sh: without an audio device the sound path is not exercised")
-        return 1
+def settings(select):
+    """The copy's settings: every cue on but "Select", which is as given."""
+    return (b"[Next]\r\nShowNext=1\r\n[Sound]\r\nDelete=1\r\nSelect=%d\r\nMove=1\r\nStop=1\r\nResult=1\r\n"
+            % select)
+
+
+class Failure(Exception):
+    pass
+
+
+def play(build, select):
+    """Runs a copy of the game with the "Select" cue on or off, starts a game, clicks a ball up to CLICKS times
+    (all of them when the cue is off) and closes the window. Returns how many clicks were heard and the index of
+    the first one that was."""
     server, name = start_x_server()
     folder = tempfile.mkdtemp(prefix="gemrow-exit-")
     errors = None
     try:
-        # A portable copy of its own, whose settings turn the cues on.
-        program = portable_copy(sys.argv[1], folder, SETTINGS)
+        program = portable_copy(build, folder, settings(select))
         errors = open(os.path.join(folder, "stderr.txt"), "w+b")
         environment = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
         environment.pop("WAYLAND_DISPLAY", None)
@@ -38,43 +49,76 @@ def main():
         process = subprocess.Popen([program], env=environment, stdin=subprocess.DEVNULL, stdout=errors,
                                    stderr=errors, start_new_session=True)
         display = Display(name)
+        listener = None
         try:
             window, geometry = wait_for("the main window", lambda: display.find("Gemrow")[0] and display.find("Gemrow"),
                                         20.0)
             wait_for("the board's first paint", lambda: display.grab(geometry).at(30, geometry.height - 300) == FACE)
-            time.sleep(1.0)  # the sound thread loads its effects after the first paint
-            drive_game(display, process, window, geometry)
-            # The game started: its sounds' module is in, and the cue of the click went through it.
+            ball = start_game(display, process, window, geometry)
+            # The game started, so its sounds' module is in (the other cues are on either way): silence with the
+            # cue off is the setting's doing, not a missing module.
             wait_for("the sounds' module to load", lambda: "gemrow-sound" in open(f"/proc/{process.pid}/maps").read())
-            time.sleep(0.5)
+            # The ball's tile as it is unselected, to see the clicks select it: silence from a click that
+            # selected nothing would prove nothing.
+            cell = dict(left=ball[0] - geometry.x - 20, top=ball[1] - geometry.y - 20, width=40, height=40)
+            unselected = display.grab(geometry, **cell).rows
+            listener = SinkListener()
+            heard = []
+            for _ in range(CLICKS):
+                # Clicking the selected ball selects it again, and sounds again.
+                clicked = display.click(*ball)
+                heard.append(listener.first_sound_after(clicked, clicked + HEARD_WITHIN) is not None)
+                if select and heard[-1]:
+                    break
+            wait_for("the clicked ball to show as selected", lambda: display.grab(geometry, **cell).rows != unselected)
             display.close_window(window)
             try:
                 status = process.wait(15)
             except subprocess.TimeoutExpired:
-                print("the program did not end within 15 s of its window being closed")
-                return 1
+                raise Failure("the program did not end within 15 s of its window being closed") from None
         finally:
+            if listener is not None:
+                listener.close()
             display.close()
             stop(process)
         errors.seek(0)
         said = errors.read().decode("utf-8", "replace").strip()
         if status != 0 or said:
-            print(f"the program ended with status {status}" + (f", saying:\n{said}" if said else ""))
-            return 1
-        print("started, played a cue and ended cleanly")
-        return 0
-    except XError as error:
-        print(f"exit-with-sound: {error}")
+            raise Failure(f"the program ended with status {status}" + (f", saying:\n{said}" if said else ""))
+        return heard
+    except SessionError as error:
         said = ""
         if errors:
             errors.seek(0)
             said = errors.read().decode("utf-8", "replace").strip()
-        if said:
-            print(f"the program said:\n{said}")
-        return 1
+        raise Failure(str(error) + (f"\nthe program said:\n{said}" if said else "")) from None
     finally:
+        if errors:
+            errors.close()
         stop(server)
         shutil.rmtree(folder, ignore_errors=True)
+
+
+def main():
+    if not os.environ.get("PULSE_SERVER"):
+        print("run under tools/with-null-audio.sh: without an audio device the sound path is not exercised")
+        return 1
+    try:
+        heard = play(sys.argv[1], select=1)
+        if not any(heard):
+            print(f'"Select" on: none of {len(heard)} clicks on a ball was heard on the sink within '
+                  f"{HEARD_WITHIN:.0f} s")
+            return 1
+        print(f'"Select" on: heard at click {heard.index(True) + 1} of up to {CLICKS}; the program ended cleanly')
+        heard = play(sys.argv[1], select=0)
+        if any(heard):
+            print(f'"Select" off: click {heard.index(True) + 1} of {CLICKS} on a ball was heard on the sink')
+            return 1
+        print(f'"Select" off: none of {CLICKS} clicks heard; the program ended cleanly')
+        return 0
+    except Failure as failure:
+        print(f"exit-with-sound: {failure}")
+        return 1
 
 
 if __name__ == "__main__":
