@@ -1,26 +1,36 @@
 #!/usr/bin/env python3
 """The start-up measurement behind tools/measure-startup.sh: launches the game and its three floors in turn on a
-private X server, watches the server for each window to be mapped and painted, drives the first sound cue
-through XTest and listens for it on the PulseAudio null sink tools/with-null-audio.sh provides.
+private X server and on a private headless Weston. On X11 it watches the server for each window to be mapped
+and painted, drives the first sound cue through XTest and listens for it on the PulseAudio null sink
+tools/with-null-audio.sh provides; on Wayland it reads the compositor's protocol log for each client's first
+frame.
 
 Usage (normally through tools/measure-startup.sh): measure-startup.py SOURCE_DIR BUILD_DIR RUNS
 
-Per launch: launch to the window mapped and to its board's first paint (and the CPU time spent until then);
-resident memory 2 s after the paint; CPU time over the next 5 s of idling; then a click that plays the first
-sound cue (for the game F2 starts a game, Escape closes the first game's Setup dialog, and the click selects a
-ball), the delay until the cue reaches the null sink, and resident memory 2 s after the click.
+Per launch on X11: launch to the window mapped and to its board's first paint (and the CPU time spent until
+then); resident memory 2 s after the paint; CPU time over the next 5 s of idling; then a click that plays the
+first sound cue (for the game F2 starts a game, Escape closes the first game's Setup dialog, and the click
+selects a ball), the delay until the cue reaches the null sink, and resident memory 2 s after the click.
+
+Per launch on Wayland: launch to the first frame, the client's first commit of its window's surface with a
+buffer attached as the compositor received it (and the CPU time spent until the compositor's log showed it);
+resident memory 2 s after that frame; CPU time over the next 5 s of idling. A headless Weston has no input
+devices and no way to fake any, so nothing is clicked there: the first cue is measured on X11 only.
 
 Environment:
-  GEMROW_MEASURE_SHOTS=DIR    save a PNG of every program's first painted window of the first run into DIR
+  GEMROW_MEASURE_SHOTS=DIR    save a PNG of every program's first painted window (X11) of the first run into DIR
   GEMROW_MEASURE_VERBOSE=1    print every launch's figures to stderr as they are taken
 """
+import collections
 import os
+import re
 import shutil
 import signal
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import wave
 import struct
@@ -124,7 +134,7 @@ class Program:
     def __init__(self, label, command, title, painted, drive, plays_cue, cwd=None):
         self.label, self.command, self.title = label, command, title
         self.painted, self.drive, self.plays_cue, self.cwd = painted, drive, plays_cue, cwd
-        self.runs = []
+        self.runs = {"x11": [], "wayland": []}
 
 
 def launch(program, env):
@@ -214,37 +224,192 @@ def warm_up(display, program, env):
 
 
 # ---------------------------------------------------------------------------------------------------------------
+# Wayland: a headless Weston, and each client's first frame as the compositor saw it.
+
+# The desktop shell's panel redraws now and then; without it nothing but the measured program commits a surface
+# once the shell is up, so object numbers in the log (which are per client) cannot be mistaken.
+WESTON_CONFIG = "[shell]\npanel-position=none\n"
+# libwayland prints each request as it arrives: "[ms.us] interface@id.request(arguments)", the wall clock's
+# microseconds modulo 2^32 written as milliseconds.
+PROTOCOL_LINE = re.compile(r"^\[\s*(\d+)\.(\d{3})\]\s(\S.*)$")
+TOPLEVEL = re.compile(r"\.get_xdg_surface\(new id \w+@\d+, wl_surface@(\d+)\)")
+ATTACH = re.compile(r"^wl_surface@(\d+)\.attach\((\S+?), ")
+COMMIT = re.compile(r"^wl_surface@(\d+)\.commit\(\)")
+PROTOCOL_WRAP = 1 << 32
+
+
+def protocol_clock():
+    """Now, on the clock of the protocol log's stamps."""
+    return time.time_ns() // 1000 % PROTOCOL_WRAP
+
+
+class Compositor:
+    """A headless Weston of its own, run with WAYLAND_DEBUG=server. A client's first frame is its first commit of
+    a surface that has the window role (xdg-shell's toplevel) with a buffer attached: one rule for the Qt and
+    the GTK clients alike, timed by the compositor's clock rather than by the client's own account."""
+
+    def __init__(self, runtime):
+        self.runtime = runtime
+        self.socket = "gemrow-measure"
+        with open(os.path.join(runtime, "weston.ini"), "w") as f:
+            f.write(WESTON_CONFIG)
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET")}
+        env.update(XDG_RUNTIME_DIR=runtime, WAYLAND_DEBUG="server")
+        self.lock = threading.Lock()
+        self.frame = threading.Event()
+        self.since = None     # the launch being watched, on the log's clock
+        self.first = None     # its first frame, in µs after the launch
+        self.windows = set()  # its surfaces with the window role
+        self.filled = set()   # those of them with a buffer attached and not yet committed
+        self.said = collections.deque(maxlen=10)  # the compositor's own last words, for a failure
+        try:
+            self.process = subprocess.Popen(
+                ["weston", "--backend=headless-backend.so", f"--socket={self.socket}", "--idle-time=0",
+                 f"--width={SCREEN[0]}", f"--height={SCREEN[1]}", f"--config={os.path.join(runtime, 'weston.ini')}"],
+                env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                start_new_session=True, preexec_fn=die_with_parent)
+        except FileNotFoundError:
+            raise MeasureError("weston is missing (Debian package weston)") from None
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+        path = os.path.join(runtime, self.socket)
+        deadline = time.monotonic() + STEP_TIMEOUT
+        while not os.path.exists(path):
+            if self.process.poll() is not None or time.monotonic() > deadline:
+                self.close()
+                raise MeasureError("weston did not start:" + "".join(f"\n    {line}" for line in self.said))
+            time.sleep(0.01)
+
+    def _read(self):
+        for raw in self.process.stderr:
+            line = raw.decode("utf-8", "replace").rstrip("\n")
+            match = PROTOCOL_LINE.match(line)
+            if not match:
+                self.said.append(line)
+                continue
+            stamp = int(match[1]) * 1000 + int(match[2])
+            request = match[3]
+            with self.lock:
+                if self.since is None or self.first is not None:
+                    continue
+                after = (stamp - self.since) % PROTOCOL_WRAP
+                if after > PROTOCOL_WRAP // 2:
+                    continue  # before the launch
+                if (found := TOPLEVEL.search(request)):
+                    self.windows.add(found[1])
+                elif (found := ATTACH.match(request)):
+                    if found[1] in self.windows:
+                        (self.filled.discard if found[2] == "nil" else self.filled.add)(found[1])
+                elif (found := COMMIT.match(request)) and found[1] in self.filled:
+                    self.first = after
+                    self.frame.set()
+
+    def watch(self):
+        """Starts watching for the next client's first frame; returns the moment, on the log's clock."""
+        with self.lock:
+            self.since, self.first = protocol_clock(), None
+            self.windows, self.filled = set(), set()
+            self.frame.clear()
+        return self.since
+
+    def first_frame(self, timeout):
+        """The watched client's first frame in ms after watch(), or None within timeout seconds."""
+        if not self.frame.wait(timeout):
+            return None
+        with self.lock:
+            return self.first / 1000
+
+    def environment(self, env):
+        """A client's environment: on this compositor, and nowhere else."""
+        env = dict(env, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket, QT_QPA_PLATFORM="wayland",
+                   GDK_BACKEND="wayland")  # GTK's own choice; Qt reads QT_QPA_PLATFORM
+        env.pop("DISPLAY", None)
+        return env
+
+    def close(self):
+        stop(self.process)
+        self.process.stderr.close()
+        self.reader.join(2)
+
+
+def wait_first_frame(compositor, program, started, process, log):
+    """Launch to first frame (ms), and the CPU time spent by the time the compositor's log showed it."""
+    deadline = started + WINDOW_TIMEOUT
+    while time.perf_counter() < deadline:
+        frame = compositor.first_frame(0.0005)
+        if frame is not None:
+            return frame, cpu_ms(process.pid)
+        if process.poll() is not None:
+            raise complaint(program, process, log, "ended before its first frame on Wayland")
+    raise complaint(program, process, log, f"no frame on Wayland within {WINDOW_TIMEOUT:.0f} s")
+
+
+def measure_wayland(compositor, program, env):
+    compositor.watch()
+    started, process, log = launch(program, env)
+    try:
+        painted, paint_cpu = wait_first_frame(compositor, program, started, process, log)
+        time.sleep(max(0.0, started + painted / 1000 + IDLE_MEMORY_AFTER - time.perf_counter()))
+        idle_rss = rss_kib(process.pid)
+        cpu_before = cpu_ms(process.pid)
+        time.sleep(IDLE_CPU_SPAN)
+        idle_cpu = cpu_ms(process.pid) - cpu_before
+        if process.poll() is not None:
+            raise complaint(program, process, log, "ended while idling on Wayland")
+        return {"painted": painted, "paint_cpu": paint_cpu, "idle_rss": idle_rss / 1024,
+                "idle_cpu": max(0.0, idle_cpu)}
+    finally:
+        stop(process)
+        log.close()
+
+
+def warm_up_wayland(compositor, program, env):
+    compositor.watch()
+    started, process, log = launch(program, env)
+    try:
+        wait_first_frame(compositor, program, started, process, log)
+    finally:
+        stop(process)
+        log.close()
+
+
+# ---------------------------------------------------------------------------------------------------------------
 # The report.
 
-FIGURES = [
-    ("mapped", "launch to window mapped, ms", "{:.1f}"),
-    ("painted", "launch to first paint, ms", "{:.1f}"),
-    ("paint_cpu", "CPU time to first paint, ms", "{:.1f}"),
-    ("idle_rss", "resident after 2 s idle, MiB", "{:.1f}"),
-    ("cue_rss", "resident 2 s after first cue, MiB", "{:.1f}"),
-    ("idle_cpu", "CPU in 5 s idle, ms", "{:.1f}"),
-    ("cue_delay", "first cue: click to null sink, ms", "{:.1f}"),
-]
+FIGURES = {
+    "x11": [
+        ("mapped", "launch to window mapped, ms", "{:.1f}"),
+        ("painted", "launch to first paint, ms", "{:.1f}"),
+        ("paint_cpu", "CPU time to first paint, ms", "{:.1f}"),
+        ("idle_rss", "resident after 2 s idle, MiB", "{:.1f}"),
+        ("cue_rss", "resident 2 s after first cue, MiB", "{:.1f}"),
+        ("idle_cpu", "CPU in 5 s idle, ms", "{:.1f}"),
+        ("cue_delay", "first cue: click to null sink, ms", "{:.1f}"),
+    ],
+    "wayland": [
+        ("painted", "launch to first frame, ms", "{:.1f}"),
+        ("paint_cpu", "CPU time to first frame, ms", "{:.1f}"),
+        ("idle_rss", "resident after 2 s idle, MiB", "{:.1f}"),
+        ("idle_cpu", "CPU in 5 s idle, ms", "{:.1f}"),
+    ],
+}
+LABEL_WIDTH = max(len(label) for figures in FIGURES.values() for _, label, _ in figures) + 2
+CELL_WIDTH = 22
 
 
-def median(program, key):
-    values = [run[key] for run in program.runs if run[key] is not None]
+def median(program, server, key):
+    values = [run[key] for run in program.runs[server] if run.get(key) is not None]
     return (statistics.median(values), len(values)) if values else (None, 0)
 
 
-def report(programs, runs):
+def table(programs, server):
     game, floors = programs[0], programs[1:]
-    label_width = max(len(label) for _, label, _ in FIGURES) + 2
-    width = 22
-    out = [f"Start-up and memory, {runs} runs of each program, launched in turn (A, B, C, D, A, ...); medians.",
-           f"Xvfb {SCREEN[0]}x{SCREEN[1]}x24, PulseAudio null sink. 'x' is {game.label}'s figure over the floor's.",
-           "",
-           " " * label_width + f"{game.label:>12}" + "".join(f"{floor.label:>{width}}" for floor in floors)]
-    for key, label, form in FIGURES:
-        ours, _ = median(game, key)
-        line = f"{label:<{label_width}}" + f"{form.format(ours) if ours is not None else 'never':>12}"
+    out = [" " * LABEL_WIDTH + f"{game.label:>12}" + "".join(f"{floor.label:>{CELL_WIDTH}}" for floor in floors)]
+    for key, label, form in FIGURES[server]:
+        ours, _ = median(game, server, key)
+        line = f"{label:<{LABEL_WIDTH}}" + f"{form.format(ours) if ours is not None else 'never':>12}"
         for floor in floors:
-            theirs, _ = median(floor, key)
+            theirs, _ = median(floor, server, key)
             if key == "cue_delay" and not floor.plays_cue:
                 cell = "no sound"
             elif theirs is None:
@@ -252,16 +417,38 @@ def report(programs, runs):
             else:
                 cell = form.format(theirs)
                 cell += f" {ours / theirs:5.2f}x" if ours is not None and theirs > 0 else "       "
-            line += f"{cell:>{width}}"
+            line += f"{cell:>{CELL_WIDTH}}"
         out.append(line)
+    return out
+
+
+def report(programs, runs):
+    game, floors = programs[0], programs[1:]
+    out = [f"Start-up and memory, {runs} runs of each program on each display server, launched in turn (A on X11, "
+           "A on Wayland, B on X11, ...); medians. 'x' is "
+           f"{game.label}'s figure over the floor's.",
+           "",
+           f"X11: Xvfb {SCREEN[0]}x{SCREEN[1]}x24, PulseAudio null sink."]
+    out += table(programs, "x11")
 
     def heard(program):
-        return f"{median(program, 'cue_delay')[1]} of {len(program.runs)}" if program.plays_cue else "no sound"
-    out.append(f"{'first cue heard, runs':<{label_width}}{heard(game):>12}"
-               + "".join(f"{heard(floor):>{width}}" for floor in floors))
+        if not program.plays_cue:
+            return "no sound"
+        return f"{median(program, 'x11', 'cue_delay')[1]} of {len(program.runs['x11'])}"
+    out.append(f"{'first cue heard, runs':<{LABEL_WIDTH}}{heard(game):>12}"
+               + "".join(f"{heard(floor):>{CELL_WIDTH}}" for floor in floors))
+    out += ["",
+            f"Wayland: headless Weston {SCREEN[0]}x{SCREEN[1]}; first frame = first commit of the window's surface "
+            "with a buffer, as the compositor received it."]
+    out += table(programs, "wayland")
+    ours_wayland, _ = median(game, "wayland", "idle_rss")
+    ours_x11, _ = median(game, "x11", "idle_rss")
+    if ours_wayland is not None and ours_x11:
+        out.append(f"{'resident after 2 s idle, over X11':<{LABEL_WIDTH}}{ours_wayland / ours_x11:11.2f}x")
     out.append("")
     out.append(f"The silent bare window and {floors[-1].label} play no sound: their 'after first cue' figure is "
-               "taken 2 s after the same kind of click.")
+               "taken 2 s after the same kind of click. Nothing is clicked on Wayland: a headless Weston has no "
+               "input devices.")
     return "\n".join(out)
 
 
@@ -282,6 +469,7 @@ def main():
     workdir = tempfile.mkdtemp(prefix="gemrow-measure.")
     server = None
     display = None
+    compositor = None
     try:
         # The game reads its settings beside the executable: a copy of its own, with the "Select" cue on and no
         # landing cells on the board, so that every coloured cell after the start is a ball to click.
@@ -292,8 +480,12 @@ def main():
         env = dict(os.environ, DISPLAY=display_name, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
         # No session bus for anyone: the same for every program, whatever desktop the measurement is started from.
         for name in ("DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-                     "QT_FONT_DPI", "GDK_SCALE"):
+                     "QT_FONT_DPI", "GDK_SCALE", "GDK_BACKEND", "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"):
             env.pop(name, None)
+        runtime = os.path.join(workdir, "wayland")
+        os.mkdir(runtime, 0o700)
+        compositor = Compositor(runtime)
+        wayland_env = compositor.environment(env)
 
         programs = [
             Program("Gemrow", [os.path.join(workdir, "gemrow")], "Gemrow", shows_face, drive_game, True, workdir),
@@ -307,13 +499,17 @@ def main():
 
         for program in programs:
             warm_up(display, program, env)
+            warm_up_wayland(compositor, program, wayland_env)
         for run in range(runs):
             for program in programs:
-                figures = measure(display, program, env, lead_in, shots if run == 0 else None)
-                program.runs.append(figures)
+                program.runs["x11"].append(measure(display, program, env, lead_in, shots if run == 0 else None))
+                program.runs["wayland"].append(measure_wayland(compositor, program, wayland_env))
                 if verbose:
-                    shown = ", ".join(f"{k} {v:.1f}" if v is not None else f"{k} none" for k, v in figures.items())
-                    print(f"run {run + 1} {program.label}: {shown}", file=sys.stderr, flush=True)
+                    for server_name, figures in program.runs.items():
+                        shown = ", ".join(f"{k} {v:.1f}" if v is not None else f"{k} none"
+                                          for k, v in figures[-1].items())
+                        print(f"run {run + 1} {program.label} on {server_name}: {shown}", file=sys.stderr,
+                              flush=True)
             if not verbose:
                 print(f"run {run + 1} of {runs} done", file=sys.stderr, flush=True)
         print(report(programs, runs))
@@ -329,6 +525,8 @@ def main():
             display.close()
         if server is not None:
             stop(server)
+        if compositor is not None:
+            compositor.close()
         shutil.rmtree(workdir, ignore_errors=True)
 
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Start-up time, memory, idle CPU and the first sound cue's delay of the game against three floors, in one run:
-# the bare Qt window (bench/ui/BareWindow.cpp), the same without Qt Multimedia, and Debian's sgt-samegame.
+# Start-up time, memory, idle CPU and the first sound cue's delay of the game against three floors, in one run,
+# on X11 and on Wayland: the bare Qt window (bench/ui/BareWindow.cpp), the same without Qt Multimedia, and
+# Debian's sgt-samegame.
 # Usage: tools/measure-startup.sh [build dir, default build] [runs per program, default 7]
 # A relative build dir is looked up from the current directory first, then from the source tree.
-# Everything runs on a private Xvfb and a private PulseAudio null sink (tools/with-null-audio.sh); the
-# launches are interleaved, one program at a time, and the figures are medians. See tools/measure-startup.py.
+# Everything runs on a private Xvfb, a private headless Weston and a private PulseAudio null sink
+# (tools/with-null-audio.sh); the launches are interleaved, one program on one display server at a time, and
+# the figures are medians. See tools/measure-startup.py.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -32,6 +34,7 @@ need() {
   fi
 }
 need Xvfb xvfb
+need weston weston
 need parec pulseaudio-utils
 need pulseaudio pulseaudio
 need python3 python3
