@@ -13,6 +13,7 @@ const char* const kEmptyPicture = ".........  .........  .........  .........  .
 struct RunCase {
     const char* name;
     int col, row, dcol, drow, length;
+    int points; // worked out by hand: 5, 12, 21, 32 and 45 for runs of 5 to 9
 };
 
 // Lays a run of colour 2 and closes it with a ball of colour 6 where the board goes on.
@@ -28,23 +29,23 @@ Grid RunBoard(const RunCase& c, int length)
 }
 
 const RunCase kRuns[] = {
-    {"across", 2, 4, 1, 0, 5},
-    {"down", 4, 2, 0, 1, 5},
-    {"down and right", 1, 1, 1, 1, 5},
-    {"down and left", 7, 1, -1, 1, 5},
-    {"across to the right edge", 4, 3, 1, 0, 5},
-    {"down to the bottom edge", 6, 4, 0, 1, 5},
-    {"from the left edge", 0, 0, 1, 0, 5},
-    {"down and right into the corner", 4, 4, 1, 1, 5},
-    {"down and left into the corner", 4, 4, -1, 1, 5},
-    {"down and left from the top right corner", 8, 0, -1, 1, 5},
-    {"six across", 0, 8, 1, 0, 6},
-    {"seven across", 1, 7, 1, 0, 7},
-    {"eight down", 8, 1, 0, 1, 8},
-    {"nine across", 0, 8, 1, 0, 9},
-    {"nine down", 0, 0, 0, 1, 9},
-    {"nine down and right", 0, 0, 1, 1, 9},
-    {"nine down and left", 8, 0, -1, 1, 9},
+    {"across", 2, 4, 1, 0, 5, 5},
+    {"down", 4, 2, 0, 1, 5, 5},
+    {"down and right", 1, 1, 1, 1, 5, 5},
+    {"down and left", 7, 1, -1, 1, 5, 5},
+    {"across to the right edge", 4, 3, 1, 0, 5, 5},
+    {"down to the bottom edge", 6, 4, 0, 1, 5, 5},
+    {"from the left edge", 0, 0, 1, 0, 5, 5},
+    {"down and right into the corner", 4, 4, 1, 1, 5, 5},
+    {"down and left into the corner", 4, 4, -1, 1, 5, 5},
+    {"down and left from the top right corner", 8, 0, -1, 1, 5, 5},
+    {"six across", 0, 8, 1, 0, 6, 12},
+    {"seven across", 1, 7, 1, 0, 7, 21},
+    {"eight down", 8, 1, 0, 1, 8, 32},
+    {"nine across", 0, 8, 1, 0, 9, 45},
+    {"nine down", 0, 0, 0, 1, 9, 45},
+    {"nine down and right", 0, 0, 1, 1, 9, 45},
+    {"nine down and left", 8, 0, -1, 1, 9, 45},
 };
 
 TEST_F(LinesTest, RunIsRemovedWholeAndScoresLengthTimesLengthLessFour)
@@ -64,7 +65,7 @@ TEST_F(LinesTest, RunIsRemovedWholeAndScoresLengthTimesLengthLessFour)
         EXPECT_TRUE(engine.RemoveLines());
 
         EXPECT_EQ(Board(), FormatBoard(expected));
-        EXPECT_EQ(st.Score, 3 + c.length * (c.length - 4));
+        EXPECT_EQ(st.Score, 3 + c.points);
         EXPECT_EQ(st.BallCount, CountBalls(expected));
     }
 }

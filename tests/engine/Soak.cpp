@@ -13,6 +13,9 @@
 namespace gemrow::test {
 namespace {
 
+// The points of a run of 5, 6, 7, 8 and 9 balls.
+constexpr int kPointsOfARun[] = {5, 12, 21, 32, 45};
+
 // Quiet services that also note each scored line and the result dialog, and refuse a random search that
 // would never end.
 class SoakServices : public QuietServices {
@@ -177,7 +180,8 @@ TEST(SoakTest, RandomGamesKeepTheBoardSound)
                 int removed = 0;
                 for (const auto& line : ws.lines) {
                     ASSERT_GE(line.length, 5);
-                    ASSERT_EQ(line.points, line.length * (line.length - 4)) << "a run of " << line.length;
+                    ASSERT_LE(line.length, 9) << "a run longer than the board";
+                    ASSERT_EQ(line.points, kPointsOfARun[line.length - 5]) << "a run of " << line.length;
                     removed += line.length;
                     ++seen["lines of " + std::to_string(line.length)];
                 }

@@ -136,8 +136,15 @@ TEST_F(HallFileTest, RandomBytesNeverReadPastTheirRecords)
         ASSERT_TRUE(test::WriteAll(Path(), bytes));
         const HallFileContent content = ReadHallFile(Path());
         ASSERT_EQ(content.status, HallFileStatus::Loaded);
-        for (const THallEntry& entry : content.records)
-            EXPECT_LE(entry.Name.View().size(), 20u);
+        for (int i = 0; i < 10; ++i) {
+            // The name is the record's own bytes after its length byte: as many as that byte says, at most
+            // the field's 20.
+            const QByteArray record = bytes.mid(i * 33, 33);
+            const int length = std::min(static_cast<std::uint8_t>(record[0]), std::uint8_t{20});
+            const std::string_view name = content.records[i].Name.View();
+            EXPECT_EQ(QByteArray(name.data(), static_cast<qsizetype>(name.size())), record.mid(1, length))
+                << "record " << i;
+        }
     }
 }
 

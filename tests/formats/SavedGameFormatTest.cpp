@@ -44,8 +44,8 @@ TEST(SavedGameRecord, EncodesEveryFieldAtItsOffset)
     EXPECT_EQ(bytes.mid(7, 16), QByteArray(16, '\0'));
 
     EXPECT_EQ(At(bytes, 23), 7);
-    EXPECT_EQ(At(bytes, 24), 'S' ^ PasswordMask);
-    EXPECT_EQ(At(bytes, 30), '1' ^ PasswordMask);
+    // "Secret1", each byte XOR 0x5A.
+    EXPECT_EQ(bytes.mid(24, 7), QByteArray("\x09\x3F\x39\x28\x3F\x2E\x6B", 7));
     EXPECT_EQ(bytes.mid(31, 5), QByteArray(5, '\0'));
 
     // Column by column: the ball in column 2, row 5 is the 24th board value.

@@ -30,6 +30,7 @@ struct Writer {
     QByteArray old;                                     // a file of this kind, written earlier
     std::function<WriteResult(const QString&)> write;   // writes content that differs from old
     qsizetype newSize;                                  // bytes the new file would hold
+    QByteArray newText;                                 // the new file itself where it is text, else empty
 
     friend void PrintTo(const Writer& w, std::ostream* out) { *out << w.name; }
 };
@@ -80,6 +81,28 @@ QByteArray OldSavedGame()
     return EncodeSavedGame(game);
 }
 
+// NewSettings() written over the old settings file below: its own key replaced in place, the sections it
+// lacked added at the end, each after a blank line.
+const QByteArray kNewSettingsFile = "; kept by hand\n"
+                                    "[Player]\n"
+                                    "Name=Newcomer\n"
+                                    "[Custom]\n"
+                                    "Keep=yes\n"
+                                    "\n"
+                                    "[Next]\n"
+                                    "ShowNext=1\n"
+                                    "\n"
+                                    "[Sound]\n"
+                                    "Delete=0\n"
+                                    "Select=0\n"
+                                    "Move=1\n"
+                                    "Stop=0\n"
+                                    "Result=0\n"
+                                    "\n"
+                                    "[Animation]\n"
+                                    "Delete=0\n"
+                                    "Move=0\n";
+
 std::vector<Writer> Writers()
 {
     const QByteArray settings = "; kept by hand\n[Player]\nName=Old\n[Custom]\nKeep=yes\n";
@@ -90,24 +113,17 @@ std::vector<Writer> Writers()
                  return error->text;
              return std::nullopt;
          },
-         [&] {
-             // The size the settings writer would produce over the old file.
-             QTemporaryDir dir;
-             const QString path = dir.filePath("size.ini");
-             test::WriteAll(path, settings);
-             (void)WriteSettings(path, NewSettings());
-             return test::ReadAll(path).value_or("").size();
-         }()},
+         kNewSettingsFile.size(), kNewSettingsFile},
         {"hall of fame", OldHallFile(),
          [](const QString& path) -> WriteResult {
              return WriteHallFile(path, NewTable()) ? std::nullopt : std::optional(QString());
          },
-         kHallFileSize},
+         330, {}}, // ten records of 33 bytes
         {"saved game", OldSavedGame(),
          [](const QString& path) -> WriteResult {
              return WriteSavedGameFile(path, NewGame()) ? std::nullopt : std::optional(QString());
          },
-         kSavedGameSize},
+         394, {}}, // one record
     };
 }
 
@@ -149,6 +165,9 @@ TEST_P(WriteFaults, DiskFullsPartWayKeepTheOldFile)
     // Once there is room the same write goes through.
     EXPECT_EQ(w.write(Path()), std::nullopt);
     EXPECT_EQ(test::ReadAll(Path()).value_or("").size(), w.newSize);
+    if (!w.newText.isEmpty()) {
+        EXPECT_EQ(test::ReadAll(Path()), w.newText);
+    }
 }
 
 TEST_P(WriteFaults, PlacesThatTakeNoFile)

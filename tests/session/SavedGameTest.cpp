@@ -33,7 +33,7 @@ TEST(SaveRecord, TakesTheGameAndScramblesThePassword)
 
     const TSavedGame game = SaveRecord(st, "pw", 0.25);
     EXPECT_EQ(game.PlayerName, st.PlayerName);
-    EXPECT_EQ(game.Password.View(), ScramblePassword("pw"));
+    EXPECT_EQ(game.Password.View(), "\x2A\x2D"); // "pw", each byte XOR 0x5A
     EXPECT_EQ(game.Field, st.Field);
     EXPECT_EQ(game.BallCount, 2);
     EXPECT_EQ(game.Score, 17);
