@@ -4,6 +4,7 @@
 #include "RandomPlayer.h"
 #include "RecordingServices.h"
 #include "SampleGames.h"
+#include "SavedGameChecks.h"
 #include "SavedGameFile.h"
 
 #include <QDir>
@@ -315,7 +316,7 @@ TEST(SavedGameRecord, RandomBytesNeverPassUnchecked)
         }
         const SavedGameRead read = DecodeSavedGame(bytes);
         if (read.fault == SavedGameFault::None) {
-            EXPECT_TRUE(IsPlayableSavedGame(read.game));
+            EXPECT_TRUE(test::Playable(read.game));
             EXPECT_EQ(test::CountBalls(read.game.Field), read.game.BallCount);
         }
     }

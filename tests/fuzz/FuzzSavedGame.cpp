@@ -3,51 +3,15 @@
 #include "Engine.h"
 #include "FuzzSupport.h"
 #include "PlayClock.h"
+#include "SavedGameChecks.h"
 #include "SavedGameFile.h"
-
-#include <cmath>
 
 namespace gemrow::fuzz {
 namespace {
 
 constexpr int kMaxActions = 256;
 
-// The load's promises, checked here on their own rather than through the loader's code.
-bool Playable(const TSavedGame& g)
-{
-    if (!(std::isfinite(g.ElapsedTime) && g.ElapsedTime >= 0.0 && g.ElapsedTime <= 1.0))
-        return false;
-    if (g.Score < 0 || g.Score > kMaxSavedScore)
-        return false;
-    for (int i = 0; i < kNextCount; ++i) {
-        if (g.NextColors[i] < 1 || g.NextColors[i] > 7 || g.NextPos[i].col > 8 || g.NextPos[i].row > 8)
-            return false;
-        for (int j = 0; j < i; ++j)
-            if (g.NextPos[i] == g.NextPos[j])
-                return false;
-    }
-    int balls = 0;
-    for (int col = 0; col < 9; ++col)
-        for (int row = 0; row < 9; ++row) {
-            const std::int32_t code = g.Field[col][row];
-            if (code >= 1 && code <= 7) {
-                ++balls;
-                continue;
-            }
-            if (code == 0)
-                continue;
-            if (code < 21 || code > 27)
-                return false;
-            bool announced = false;
-            for (int i = 0; i < kNextCount; ++i)
-                announced |= g.NextPos[i] == CellPos{std::uint8_t(col), std::uint8_t(row)} && code == 20 + g.NextColors[i];
-            if (!announced)
-                return false;
-        }
-    return g.BallCount == balls && balls <= 78;
-}
-
-// The same promises for a game in play, where a landing cell may also have been emptied by a move.
+// The load's promises (test::Playable) for a game in play, where a landing cell may also have been emptied by a move.
 void CheckBoard(const GameState& st)
 {
     int balls = 0;
@@ -91,7 +55,7 @@ void CheckRecord(QByteArrayView bytes, const SavedGameRead& read)
         return;
     }
     FUZZ_CHECK(read.fault == SavedGameFault::None || read.fault == SavedGameFault::Unreadable);
-    FUZZ_CHECK((read.fault == SavedGameFault::None) == Playable(read.game));
+    FUZZ_CHECK((read.fault == SavedGameFault::None) == test::Playable(read.game));
     if (read.fault != SavedGameFault::None)
         return;
 
