@@ -1,6 +1,7 @@
 // The saved-game record: its exact bytes, the checks on a loaded record, the password and the file I/O.
 #include "BoardText.h"
 #include "Cp1251.h"
+#include "FilePermissions.h"
 #include "RandomPlayer.h"
 #include "RecordingServices.h"
 #include "SampleGames.h"
@@ -470,8 +471,8 @@ TEST_F(SavedGameFiles, FailedSaveLeavesTheOldFileWhole)
 
 TEST_F(SavedGameFiles, ProtectedFileIsNotReplaced)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind the superuser";
+    if (test::RerunWherePermissionsBind())
+        return;
     const QString path = Path("locked.gmr");
     const QByteArray old = EncodeSavedGame(SampleGame());
     WriteRaw(path, old);

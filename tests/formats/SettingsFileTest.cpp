@@ -3,16 +3,14 @@
 
 #include "Cp1251.h"
 #include "FileFaults.h"
+#include "FilePermissions.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 namespace gemrow {
 namespace {
-
 
 struct Flags {
     bool showNextColors, showNextOnField;
@@ -207,13 +205,19 @@ TEST_F(SettingsFileTest, FailedWritesReportThePathAndLoseNothing)
     EXPECT_EQ(error->text, "Unable to write to " + Path());
     EXPECT_EQ(test::ReadAll(Path()), old);
     EXPECT_EQ(test::Entries(m_dir.path()), entries) << "no temporary left behind";
+}
 
-    // A read-only file; permissions do not stop root, so only an ordinary user sees this fail.
-    if (geteuid() != 0) {
-        ASSERT_TRUE(QFile::setPermissions(Path(), QFile::ReadOwner));
-        EXPECT_TRUE(WriteSettings(Path(), state).has_value());
-        EXPECT_EQ(test::ReadAll(Path()), old);
-    }
+TEST_F(SettingsFileTest, AReadOnlyFileIsNotReplaced)
+{
+    if (test::RerunWherePermissionsBind())
+        return;
+    const QByteArray old = "[Player]\nName=Old\n[Custom]\nKeep=yes\n";
+    GameState state = StartState();
+    state.PlayerName = PlayerNameText::FromBytes("New");
+    ASSERT_TRUE(test::WriteAll(Path(), old));
+    ASSERT_TRUE(QFile::setPermissions(Path(), QFile::ReadOwner));
+    EXPECT_TRUE(WriteSettings(Path(), state).has_value());
+    EXPECT_EQ(test::ReadAll(Path()), old);
 }
 
 } // namespace
