@@ -1,4 +1,5 @@
-// The hall of fame file byte for byte: record layout, short and long files, damaged fields, failed writes.
+// The hall of fame file byte for byte: record layout, damaged fields, failed writes (the shapes a file read in can
+// have are rows of ReadFaultsTest.cpp).
 #include "HallFile.h"
 
 #include "Cp1251.h"
@@ -77,53 +78,6 @@ TEST_F(HallFileTest, WritesTenRecordsInOrderAndReadsThemBack)
     const HallFileContent content = ReadHallFile(Path());
     ASSERT_EQ(content.status, HallFileStatus::Loaded);
     EXPECT_TRUE(std::equal(content.records.begin(), content.records.end(), table.begin()));
-}
-
-TEST_F(HallFileTest, ReadsEachFileShapeToItsStatus)
-{
-    const QByteArray good = [] {
-        QByteArray bytes;
-        for (int i = 0; i < kHallSize; ++i)
-            bytes += EncodeHallRecord(Table()[i]);
-        return bytes;
-    }();
-    struct Case {
-        const char* what;
-        std::optional<QByteArray> file;
-        HallFileStatus status;
-    };
-    const Case cases[] = {
-        {"missing", std::nullopt, HallFileStatus::Missing},
-        {"empty", QByteArray(), HallFileStatus::ReadFailed},
-        {"one record", good.left(33), HallFileStatus::ReadFailed},
-        {"329 bytes", good.left(329), HallFileStatus::ReadFailed},
-        {"330 bytes", good, HallFileStatus::Loaded},
-        {"400 bytes", good + QByteArray(70, '\x7F'), HallFileStatus::Loaded},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QFile::remove(Path());
-        if (c.file) {
-            ASSERT_TRUE(test::WriteAll(Path(), *c.file));
-        }
-        const HallFileContent content = ReadHallFile(Path());
-        EXPECT_EQ(content.status, c.status);
-        if (c.status == HallFileStatus::Loaded) {
-            EXPECT_TRUE(std::equal(content.records.begin(), content.records.end(), Table().begin()));
-        }
-    }
-}
-
-TEST_F(HallFileTest, ADirectoryFailsToOpenAndAReadOnlyFileIsRead)
-{
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir("dir.hof"));
-    EXPECT_EQ(ReadHallFile(m_dir.filePath("dir.hof")).status, HallFileStatus::OpenFailed);
-
-    ASSERT_TRUE(WriteHallFile(Path(), Table()));
-    ASSERT_TRUE(QFile::setPermissions(Path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    const HallFileContent content = ReadHallFile(Path());
-    EXPECT_EQ(content.status, HallFileStatus::Loaded);
-    EXPECT_EQ(content.records[0], Table()[0]);
 }
 
 TEST_F(HallFileTest, RandomBytesNeverReadPastTheirRecords)

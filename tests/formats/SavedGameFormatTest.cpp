@@ -401,55 +401,12 @@ TEST_F(SavedGameFiles, WriteThenRead)
     EXPECT_EQ(ReadRaw(path), EncodeSavedGame(other));
 }
 
-TEST_F(SavedGameFiles, ReadOnlyFileLoads)
+// Empty, cut, long, huge, missing, unreadable and read-only files, and names that are no file: ReadFaultsTest.
+TEST_F(SavedGameFiles, ATextFileIsAnotherVersion)
 {
-    const QString path = Path("locked.gmr");
-    ASSERT_TRUE(WriteSavedGameFile(path, SampleGame()));
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
-    const SavedGameRead read = ReadSavedGameFile(path);
-    EXPECT_EQ(read.fault, SavedGameFault::None);
-    EXPECT_EQ(read.game, SampleGame());
-}
-
-TEST_F(SavedGameFiles, ShortLongAndForeignFiles)
-{
-    const QByteArray record = EncodeSavedGame(SampleGame());
-    struct Case {
-        const char* name;
-        QByteArray bytes;
-        SavedGameFault fault;
-    };
-    const Case cases[] = {
-        {"empty", QByteArray(), SavedGameFault::Unreadable},
-        {"393 bytes", record.first(393), SavedGameFault::Unreadable},
-        {"400 bytes", record + QByteArray(6, '\xFF'), SavedGameFault::None},
-        {"text", QByteArray("Gemrow saved game\n").repeated(30), SavedGameFault::WrongVersion},
-    };
-    for (const Case& c : cases) {
-        const QString path = Path(QString::fromLatin1(c.name));
-        WriteRaw(path, c.bytes);
-        EXPECT_EQ(ReadSavedGameFile(path).fault, c.fault) << c.name;
-    }
-}
-
-TEST_F(SavedGameFiles, HugeFileLoadsFromItsStart)
-{
-    const QString path = Path("huge.gmr");
-    WriteRaw(path, EncodeSavedGame(SampleGame()));
-    QFile file(path);
-    ASSERT_TRUE(file.resize(qint64{4} << 30)); // sparse: no disk is used
-    const SavedGameRead read = ReadSavedGameFile(path);
-    EXPECT_EQ(read.fault, SavedGameFault::None);
-    EXPECT_EQ(read.game, SampleGame());
-}
-
-TEST_F(SavedGameFiles, NamesThatAreNoFile)
-{
-    const QString fifo = Path("pipe.gmr");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    // A pipe would block the game forever on open; a directory or a device is no saved game either.
-    for (const QString& path : {Path("missing.gmr"), dir.path(), fifo, QStringLiteral("/dev/zero"), QString()})
-        EXPECT_EQ(ReadSavedGameFile(path).fault, SavedGameFault::CannotOpen) << path.toStdString();
+    const QString path = Path("text");
+    WriteRaw(path, QByteArray("Gemrow saved game\n").repeated(30));
+    EXPECT_EQ(ReadSavedGameFile(path).fault, SavedGameFault::WrongVersion);
 }
 
 TEST_F(SavedGameFiles, FailedSaveLeavesTheOldFileWhole)

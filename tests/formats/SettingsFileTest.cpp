@@ -57,14 +57,13 @@ TEST_F(SettingsFileTest, ReadsEachFileToItsValues)
     const std::string incognito(kDefaultPlayerName);
     struct Case {
         const char* what;
-        std::optional<QByteArray> file; // nullopt: no file at all
+        QByteArray file;
         std::string name;
         Flags flags;
         bool startOnField = true;
     };
     const Case cases[] = {
-        {"missing file", std::nullopt, incognito, kDefaults},
-        {"empty file", QByteArray(), incognito, kDefaults},
+        // A missing, empty, cut, oversized or unreadable file, and names that are no file: ReadFaultsTest.
         {"missing keys", "[Player]\n[Sound]\nVolume=3\n", incognito, kDefaults},
         {"all off", "[Player]\nName=Bob\n[Next]\nShowNext=0\n[Sound]\nDelete=0\nSelect=0\nMove=0\nStop=0\nResult=0\n"
                     "[Animation]\nDelete=0\nMove=0\n",
@@ -96,23 +95,12 @@ TEST_F(SettingsFileTest, ReadsEachFileToItsValues)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(Path());
-        if (c.file) {
-            ASSERT_TRUE(test::WriteAll(Path(), *c.file));
-        }
+        ASSERT_TRUE(test::WriteAll(Path(), c.file));
         GameState state = StartState(true, c.startOnField);
         ReadSettings(Path(), state);
         EXPECT_EQ(NameOf(state), c.name);
         EXPECT_EQ(FlagsOf(state), c.flags);
     }
-}
-
-TEST_F(SettingsFileTest, ADirectoryReadsAsDefaults)
-{
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir("gemrow.ini"));
-    GameState state = StartState();
-    ReadSettings(Path(), state);
-    EXPECT_EQ(NameOf(state), kDefaultPlayerName);
-    EXPECT_EQ(FlagsOf(state), kDefaults);
 }
 
 TEST_F(SettingsFileTest, FirstWriteCreatesAllNineKeys)
