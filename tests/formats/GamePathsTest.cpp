@@ -273,6 +273,24 @@ TEST_F(GamePathsTest, AFolderThatCannotBeMadeEndsInTheWritersMessagesAndLosesNot
     }
 }
 
+// Makes a folder the working folder while alive, and goes back to the one before, also when an assertion
+// ends the case early: the cases after it must not run in a folder that is about to be removed.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString& folder) : m_before(QDir::currentPath()), m_entered(QDir::setCurrent(folder))
+    {
+    }
+    ~WorkingFolder() { EXPECT_TRUE(QDir::setCurrent(m_before)) << "back to " << m_before.toStdString(); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+    bool Entered() const { return m_entered; }
+
+private:
+    const QString m_before;
+    const bool m_entered;
+};
+
 TEST_F(GamePathsTest, WithoutAHomeNothingIsReadOrWrittenAndEachWriteSaysSo)
 {
     for (const char* home : {"", "relative/home"}) {
@@ -280,8 +298,8 @@ TEST_F(GamePathsTest, WithoutAHomeNothingIsReadOrWrittenAndEachWriteSaysSo)
         // A relative path would land in the folder the game was started from; root's is often "/".
         QTemporaryDir started;
         ASSERT_TRUE(started.isValid());
-        const QString oldCurrent = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(started.path()));
+        const WorkingFolder workingIn(started.path());
+        ASSERT_TRUE(workingIn.Entered());
 
         const GamePaths paths = DecideGamePaths(InstalledProgram(), {QString::fromUtf8(home), {}, {}});
         GameState state;
@@ -296,7 +314,6 @@ TEST_F(GamePathsTest, WithoutAHomeNothingIsReadOrWrittenAndEachWriteSaysSo)
         EXPECT_FALSE(ReplaceFileContents(QStringLiteral("gemrow/gemrow.hof"), "x", MissingFolders::Make));
 
         EXPECT_EQ(test::Entries(started.path()), QStringList());
-        ASSERT_TRUE(QDir::setCurrent(oldCurrent));
     }
 }
 
