@@ -1,5 +1,7 @@
 // Writes the fuzz targets' seed corpora with the game's own writers: settings files from the settings
-// dialog's writer, hall of fame tables after real games, and games saved part-way with clicks to play on.
+// dialog's writer, hall of fame tables after real games, and games saved part-way with clicks to play on;
+// then, made from those, the damaged and foreign files the unit tests build, so that the corpus replays
+// reach the readers' refusals too.
 #include "Cp1251.h"
 #include "Engine.h"
 #include "FuzzSupport.h"
@@ -10,7 +12,11 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <functional>
+#include <limits>
 #include <vector>
 
 namespace gemrow::fuzz {
@@ -176,6 +182,167 @@ void GameSeeds()
     }
 }
 
+QByteArray Seed(const char* target, const char* name)
+{
+    return ReadFile(g_root + '/' + QString::fromLatin1(target) + '/' + QString::fromLatin1(name));
+}
+
+// "Иван" as another program would write it in UTF-8, and a name with the one byte code page 1251 leaves out.
+const QByteArray kUtf8Name = "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD";
+const QByteArray kCp1251GapName = "Ann\x98\x98";
+
+// Settings files cut short, with values the keys cannot take, names in another encoding, and junk.
+void DamagedSettingsSeeds()
+{
+    const QByteArray whole = Seed("profile", "quiet.ini");
+    const std::pair<const char*, QByteArray> seeds[] = {
+        {"damaged-empty.ini", QByteArray()},
+        {"damaged-cut-in-first-line.ini", whole.left(5)},
+        {"damaged-cut-before-equals.ini", whole.left(13)},
+        {"damaged-cut-mid-value.ini", whole.left(whole.indexOf('\n', 10) - 3)},
+        {"damaged-bad-values.ini", "[Next]\nShowNext=7\n[Sound]\nDelete=99999999999\nSelect=5\nMove=false\nStop=0x1\n"
+                                   "Result=$2G\n[Animation]\nDelete=-1\nMove=\n"},
+        {"damaged-show-next-minus-one.ini", "[Next]\nShowNext=-1\n"},
+        {"foreign-utf8-name.ini", "[Player]\nName=" + kUtf8Name + "\n"},
+        {"foreign-cp1251-gap-name.ini", "[Player]\nName=" + kCp1251GapName + "\n"},
+        {"foreign-long-name.ini", "[Player]\nName=" + QByteArray(300, 'n') + "\n"},
+        {"foreign-empty-name.ini", "[Player]\nName=\n"},
+        {"foreign-twice.ini", "[Sound]\nMove=0\n[sound]\nmove=1\nMove=1\n"},
+        {"foreign-no-final-newline.ini", "[Player]\nName=Bob"},
+        {"foreign-binary-junk.ini", QByteArray("\0\xff[\x01=\n]]==\0\n", 13)},
+    };
+    for (const auto& [name, bytes] : seeds)
+        Put("profile", QString::fromLatin1(name), bytes);
+}
+
+// Hall of fame files cut short or too long, and records with fields no game writes.
+void DamagedHallSeeds()
+{
+    const QByteArray whole = Seed("hall", "after-4-games.hof");
+    FUZZ_CHECK(whole.size() == kHallFileSize);
+    const auto withFirst = [&](const std::function<void(THallEntry&)>& change) {
+        THallEntry entry = DecodeHallRecord(whole);
+        change(entry);
+        return EncodeHallRecord(entry) + whole.sliced(kHallRecordSize);
+    };
+    QByteArray nameLength = whole;
+    nameLength[0] = '\xFF'; // past the 20 characters of the field
+    const std::pair<const char*, QByteArray> seeds[] = {
+        {"damaged-empty.hof", QByteArray()},
+        {"damaged-one-record.hof", whole.left(kHallRecordSize)},
+        {"damaged-329-bytes.hof", whole.left(kHallFileSize - 1)},
+        {"damaged-400-bytes.hof", whole + QByteArray(70, '\x7F')},
+        {"damaged-name-length-255.hof", nameLength},
+        {"damaged-negative-points.hof", withFirst([](THallEntry& e) { e.Points = -1; })},
+        {"damaged-nan-time.hof",
+         withFirst([](THallEntry& e) { e.GameTime = std::numeric_limits<double>::quiet_NaN(); })},
+        {"damaged-infinite-time.hof",
+         withFirst([](THallEntry& e) { e.GameTime = std::numeric_limits<double>::infinity(); })},
+        {"damaged-negative-time.hof", withFirst([](THallEntry& e) { e.GameTime = -0.5; })},
+        {"damaged-time-past-a-day.hof", withFirst([](THallEntry& e) { e.GameTime = 1.5; })},
+        {"foreign-utf8-name.hof",
+         withFirst([](THallEntry& e) { e.Name = PlayerNameText::FromBytes(kUtf8Name.toStdString()); })},
+        {"foreign-cp1251-gap-name.hof",
+         withFirst([](THallEntry& e) { e.Name = PlayerNameText::FromBytes(kCp1251GapName.toStdString()); })},
+    };
+    for (const auto& [name, bytes] : seeds)
+        Put("hall", QString::fromLatin1(name), bytes);
+}
+
+// Saved games cut short or too long, of another version, and with boards, counts, colours, cells, scores,
+// times and names that no game saves.
+void DamagedSavedGameSeeds()
+{
+    const QByteArray whole = Seed("savedgame", "bare-0.gmr");
+    const SavedGameRead read = DecodeSavedGame(whole);
+    FUZZ_CHECK(read.fault == SavedGameFault::None);
+    const TSavedGame base = read.game;
+
+    // An empty cell that is no landing cell, and the first landing cell, for the changes below.
+    CellPos free{};
+    bool found = false;
+    for (std::uint8_t col = 0; col < kBoardSize && !found; ++col)
+        for (std::uint8_t row = 0; row < kBoardSize && !found; ++row) {
+            const CellPos cell{col, row};
+            found = base.Field[col][row] == kEmptyCell
+                    && std::find(base.NextPos.begin(), base.NextPos.end(), cell) == base.NextPos.end();
+            if (found)
+                free = cell;
+        }
+    FUZZ_CHECK(found);
+    const CellPos landing = base.NextPos[0];
+
+    const auto changed = [&](const std::function<void(TSavedGame&)>& change) {
+        TSavedGame game = base;
+        change(game);
+        return EncodeSavedGame(game);
+    };
+    const auto version = [&](int major, int minor) {
+        QByteArray bytes = whole;
+        bytes[0] = static_cast<char>(major);
+        bytes[1] = static_cast<char>(minor);
+        return bytes;
+    };
+    const auto lengthByte = [&](int at, int length) {
+        QByteArray bytes = whole;
+        bytes[at] = static_cast<char>(length);
+        return bytes;
+    };
+    const auto cell = [&](CellPos at, std::int32_t code) {
+        return changed([=](TSavedGame& g) { g.Field[at.col][at.row] = code; });
+    };
+    const std::pair<const char*, QByteArray> seeds[] = {
+        {"damaged-empty.gmr", QByteArray()},
+        {"damaged-version-only.gmr", whole.first(2)},
+        {"damaged-393-bytes.gmr", whole.first(kSavedGameSize - 1)},
+        {"damaged-400-bytes.gmr", whole + QByteArray(6, '\xFF')},
+        {"foreign-version-1.1.gmr", version(1, 1)},
+        {"foreign-version-0.0.gmr", version(0, 0)},
+        {"foreign-version-2.0.gmr", version(2, 0)},
+        {"foreign-version-255.255.gmr", version(255, 255)},
+        {"foreign-text.gmr", QByteArray("Gemrow saved game\n").repeated(30)},
+        {"damaged-code-8.gmr", cell(free, 8)},
+        {"damaged-code-11-selected.gmr", cell(free, 11)},
+        {"damaged-code-20.gmr", cell(free, 20)},
+        {"damaged-code-28.gmr", cell(landing, 28)},
+        {"damaged-code-minus-1-path.gmr", cell(free, -1)},
+        {"damaged-code-int-max.gmr", cell(free, std::numeric_limits<std::int32_t>::max())},
+        {"damaged-announced-off-landing.gmr", cell(free, kAnnouncedBase + 3)},
+        {"damaged-landing-other-colour.gmr",
+         changed([&](TSavedGame& g) { g.Field[landing.col][landing.row] = kAnnouncedBase + g.NextColors[0] % 7 + 1; })},
+        {"damaged-count-above-balls.gmr", changed([](TSavedGame& g) { g.BallCount += 1; })},
+        {"damaged-ball-not-counted.gmr", cell(free, 4)},
+        {"damaged-count-negative.gmr", changed([](TSavedGame& g) { g.BallCount = -5; })},
+        {"damaged-79-balls.gmr",
+         changed([](TSavedGame& g) {
+             for (auto& column : g.Field)
+                 column.fill(4);
+             for (int i = 0; i < 2; ++i)
+                 g.Field[g.NextPos[i].col][g.NextPos[i].row] = kAnnouncedBase + g.NextColors[i];
+             g.BallCount = 79;
+         })},
+        {"damaged-colour-0.gmr", changed([](TSavedGame& g) { g.NextColors[1] = 0; })},
+        {"damaged-colour-8.gmr", changed([](TSavedGame& g) { g.NextColors[2] = 8; })},
+        {"damaged-column-9.gmr", changed([](TSavedGame& g) { g.NextPos[0].col = 9; })},
+        {"damaged-row-255.gmr", changed([](TSavedGame& g) { g.NextPos[1].row = 255; })},
+        {"damaged-landing-cells-alike.gmr", changed([](TSavedGame& g) { g.NextPos[2] = g.NextPos[0]; })},
+        {"damaged-score-negative.gmr", changed([](TSavedGame& g) { g.Score = -1; })},
+        {"damaged-score-past-bound.gmr", changed([](TSavedGame& g) { g.Score = kMaxSavedScore + 1; })},
+        {"damaged-time-nan.gmr",
+         changed([](TSavedGame& g) { g.ElapsedTime = std::numeric_limits<double>::quiet_NaN(); })},
+        {"damaged-time-past-a-day.gmr", changed([](TSavedGame& g) { g.ElapsedTime = std::nextafter(1.0, 2.0); })},
+        {"damaged-time-negative.gmr", changed([](TSavedGame& g) { g.ElapsedTime = -1e-9; })},
+        {"damaged-name-length-21.gmr", lengthByte(2, 21)},
+        {"damaged-password-length-13.gmr", lengthByte(23, 13)},
+        {"foreign-utf8-name.gmr",
+         changed([](TSavedGame& g) { g.PlayerName = PlayerNameText::FromBytes(kUtf8Name.toStdString()); })},
+        {"foreign-cp1251-gap-name.gmr",
+         changed([](TSavedGame& g) { g.PlayerName = PlayerNameText::FromBytes(kCp1251GapName.toStdString()); })},
+    };
+    for (const auto& [name, bytes] : seeds)
+        Put("savedgame", QString::fromLatin1(name), bytes);
+}
+
 } // namespace
 } // namespace gemrow::fuzz
 
@@ -188,5 +355,8 @@ int main(int argc, char** argv)
     gemrow::fuzz::g_root = QFile::decodeName(argv[1]);
     gemrow::fuzz::SettingsSeeds();
     gemrow::fuzz::GameSeeds();
+    gemrow::fuzz::DamagedSettingsSeeds();
+    gemrow::fuzz::DamagedHallSeeds();
+    gemrow::fuzz::DamagedSavedGameSeeds();
     return 0;
 }
