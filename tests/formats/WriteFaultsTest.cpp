@@ -206,6 +206,9 @@ TEST_P(WriteFaults, NodesThatAreNoFileStay)
         nodes.push_back(Path("full"));
         ASSERT_TRUE(QFile::link(Path("full"), Path("link")));
         nodes.push_back(Path("link"));
+    } else if (qEnvironmentVariable("GEMROW_FULL_RUN") == QLatin1String("1")) {
+        // An ordinary user makes no device node; the full run runs as root and leaves no case out.
+        ADD_FAILURE() << "no device node could be made here, so the device cases did not run";
     }
     const QStringList entries = test::Entries(m_dir.path());
     for (const QString& path : nodes) {
