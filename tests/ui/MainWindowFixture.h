@@ -1,5 +1,6 @@
 // The six windows made fresh for each test, with files in a temporary folder, waits shortened,
-// a scripted generator, an injected clock and every modal dialog closed as soon as it opens.
+// a scripted generator, an injected clock, and every message box and modal dialog noted and checked against
+// what the test expects.
 #pragma once
 
 #include "BoardText.h"
@@ -7,6 +8,7 @@
 #include "Forms.h"
 #include "MessageBoxes.h"
 #include "ResourceNames.h"
+#include "ShownCheck.h"
 #include "TFormMain.h"
 #include "WindowSystem.h"
 
@@ -33,8 +35,8 @@ public:
     static void initMain() { UseSharedMemoryBuffers(); }
 };
 
-// Closes whatever modal dialog is open, again and again, and notes the class of each it closed. The close is
-// queued, so a dialog that opens another one as it closes does not hold up this timer.
+// Closes whatever modal dialog is open, again and again. The close is queued, so a dialog that opens another one
+// as it closes does not hold up this timer. The fixture notes which dialogs showed.
 class ModalCloser {
 public:
     ModalCloser()
@@ -44,18 +46,20 @@ public:
             if (modal == m_closing)
                 return;
             m_closing = modal;
-            if (!modal)
-                return;
-            closed << QString::fromLatin1(modal->metaObject()->className());
-            if (qobject_cast<QDialog*>(modal))
-                QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
-            else
-                QMetaObject::invokeMethod(modal, "close", Qt::QueuedConnection);
+            if (modal)
+                Close(modal);
         });
         m_timer.start(1);
     }
 
-    QStringList closed;
+    // As the player's Esc or the title bar's close box would, once the event loop turns.
+    static void Close(QWidget* modal)
+    {
+        if (qobject_cast<QDialog*>(modal))
+            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+        else
+            QMetaObject::invokeMethod(modal, "close", Qt::QueuedConnection);
+    }
 
 private:
     QTimer m_timer;
@@ -77,6 +81,37 @@ inline constexpr std::string_view kOpening = R"(
 )";
 inline constexpr std::array<std::int32_t, 3> kOpeningColors = {1, 2, 3};
 inline constexpr std::array<CellPos, 3> kOpeningCells = {CellPos{7, 7}, CellPos{6, 8}, CellPos{8, 8}};
+
+// Notes the class of each modal window as it shows. One that the test did not expect at that point is closed
+// at once, so that it fails the test in cleanup() instead of holding it up until the time limit.
+class ModalWatch : public QObject {
+public:
+    ModalWatch(QStringList& shown, const QStringList& expected) : m_shown(shown), m_expected(expected)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A spontaneous show is the window system giving back a window the player restored, not a new showing.
+        if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow() && widget->isModal()) {
+                const QString name = QString::fromLatin1(widget->metaObject()->className());
+                const bool expected = m_shown.size() < m_expected.size() && m_expected[m_shown.size()] == name;
+                m_shown << name;
+                if (!expected)
+                    ModalCloser::Close(widget);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QStringList& m_shown;
+    const QStringList& m_expected;
+};
 
 class MainWindowFixture {
 public:
@@ -106,6 +141,19 @@ public:
     {
         DestroyForms();
         SetMessageSink({});
+    }
+
+    // What the test expects to be shown, in order: the texts of the message boxes and the classes of the modal
+    // dialogs. Nothing unless the test says otherwise, before the command that shows them.
+    void ExpectMessages(QStringList texts) { m_expectedMessages = std::move(texts); }
+    void ExpectDialogs(QStringList classes) { m_expectedDialogs = std::move(classes); }
+
+    // For each test class's cleanup(): fails the test on a message box or dialog it did not expect, and on one it
+    // expected that never showed.
+    void CheckShown() const
+    {
+        test::CheckShown("message boxes", messages, m_expectedMessages);
+        test::CheckShown("modal dialogs", dialogs, m_expectedDialogs);
     }
 
     GameState& state() { return window->state(); }
@@ -151,11 +199,15 @@ public:
     double now = 20000.25; // days on the monotonic clock
     std::deque<int> script;
     std::mt19937 generator{7};
-    // The message boxes shown, in order.
+    // The message boxes and modal dialogs shown, in order.
     QStringList captions;
     QStringList messages;
+    QStringList dialogs;
 
 private:
+    QStringList m_expectedMessages;
+    QStringList m_expectedDialogs;
+    ModalWatch m_watch{dialogs, m_expectedDialogs};
     QTemporaryDir m_files;
 };
 

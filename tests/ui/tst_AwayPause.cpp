@@ -14,7 +14,11 @@ class TestAwayPause : public gemrow::test::WindowTestCase {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup() { f.reset(); }
+    void cleanup()
+    {
+        f->CheckShown();
+        f.reset();
+    }
 
     void pauseCommandKeepsTheClockStopped();
     void clickInTheWindowEndsThePauseAndDoesNothingElse();

@@ -19,7 +19,11 @@ class TestBoardPlay : public gemrow::test::WindowTestCase {
     Q_OBJECT
 private slots:
     void init() { f.emplace(); }
-    void cleanup() { f.reset(); }
+    void cleanup()
+    {
+        f->CheckShown();
+        f.reset();
+    }
 
     void wholeTurnsWithTheMouseAndUndo();
     void onlyAPlainLeftClickOnOneCellSelects_data();

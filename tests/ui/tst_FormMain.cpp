@@ -60,7 +60,11 @@ class TestFormMain : public gemrow::test::WindowTestCase {
     Q_OBJECT
 private slots:
     void init() { f.emplace(); }
-    void cleanup() { f.reset(); }
+    void cleanup()
+    {
+        f->CheckShown();
+        f.reset();
+    }
 
     void startsIdleWithEmptyBoardAndStrip();
     void layoutHasItsPixels();
@@ -147,9 +151,10 @@ void TestFormMain::menuInOrderWithShortcutsAndStartStates()
 
 void TestFormMain::firstNewGameShowsSetupFirst()
 {
+    f->ExpectDialogs({QStringLiteral("TFormSetup")});
     ModalCloser closer;
     f->ui().MenuNew->trigger();
-    QCOMPARE(closer.closed, QStringList{QStringLiteral("TFormSetup")});
+    QCOMPARE(f->dialogs, QStringList{QStringLiteral("TFormSetup")});
     QCOMPARE(f->state().GameStatus, Status::Playing);
     QCOMPARE(f->state().BallCount, 3);
     for (QAction* item : {f->ui().MenuSave, f->ui().MenuEnd, f->ui().MenuPause})
@@ -160,7 +165,7 @@ void TestFormMain::firstNewGameShowsSetupFirst()
     // Showing the Setup dialog once is enough: later new games start at once.
     QVERIFY(!f->state().FirstNewGame);
     f->ui().MenuNew->trigger();
-    QCOMPARE(closer.closed.size(), 1);
+    QCOMPARE(f->dialogs.size(), 1);
 }
 
 void TestFormMain::disabledShortcutRunsNothing()
@@ -176,6 +181,7 @@ void TestFormMain::disabledShortcutRunsNothing()
     f->state().FirstNewGame = false;
     QTest::keyClick(f->window, Qt::Key_F2);
     QCOMPARE(f->state().GameStatus, Status::Playing);
+    f->ExpectDialogs({QStringLiteral("TFormResult"), QStringLiteral("TFormTop10")});
     ModalCloser closer;
     QTest::keyClick(f->window, Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(f->state().GameStatus, Status::Over);
@@ -293,11 +299,13 @@ void TestFormMain::dayOfPlayEndsTheGame()
     QCOMPARE(f->state().GameStatus, Status::Playing);
     QCOMPARE(f->window->windowTitle(), QStringLiteral("Gemrow - 23:59:59"));
 
+    const QStringList resultThenHall = {QStringLiteral("TFormResult"), QStringLiteral("TFormTop10")};
+    f->ExpectDialogs(resultThenHall);
     ModalCloser closer;
     f->now = start + 1.0;
     f->window->GameTimerTimer();
     QCOMPARE(f->state().GameStatus, Status::Over);
-    QVERIFY(closer.closed.contains(QStringLiteral("TFormResult")));
+    QCOMPARE(f->dialogs, resultThenHall);
     QVERIFY(!f->ui().GameTimer->isEnabled());
     QVERIFY(!f->ui().MenuEnd->isEnabled());
 

@@ -155,7 +155,11 @@ class TestHighDpi : public gemrow::test::WindowTestCase {
     Q_OBJECT
 private slots:
     void init() { f.emplace(); }
-    void cleanup() { f.reset(); }
+    void cleanup()
+    {
+        f->CheckShown();
+        f.reset();
+    }
 
     void boardAndStripShowPicturesDrawnForTheRatio();
     void captionsAreTallAndEvenlySpaced();

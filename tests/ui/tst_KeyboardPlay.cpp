@@ -32,7 +32,11 @@ class TestKeyboardPlay : public gemrow::test::WindowTestCase {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup() { f.reset(); }
+    void cleanup()
+    {
+        f->CheckShown();
+        f.reset();
+    }
 
     void boardHasTheFocusAtTheStart();
     void twoTurnsFromTheKeyboard();
@@ -188,6 +192,7 @@ void TestKeyboardPlay::keysDoNothingWhereAClickWouldNot()
     if (when != "idle") {
         f->StartGame(kOpening, kOpeningColors, kOpeningCells);
         if (when == "over") {
+            f->ExpectDialogs({QStringLiteral("TFormResult"), QStringLiteral("TFormTop10")});
             ModalCloser closer;
             f->ui().MenuEnd->trigger();
         }
@@ -259,6 +264,9 @@ void TestKeyboardPlay::tabReachesTheStripAndSpaceDrops()
 
 void TestKeyboardPlay::shortcutsWorkWhicheverGridHasTheFocus()
 {
+    // Each round's end shows its result, then the hall of fame.
+    f->ExpectDialogs({QStringLiteral("TFormResult"), QStringLiteral("TFormTop10"), QStringLiteral("TFormResult"),
+                      QStringLiteral("TFormTop10")});
     for (DrawGrid* grid : {f->ui().DrawGridGameField, f->ui().DrawGridNextBalls}) {
         // The result and hall of fame dialogs of the last round took the activation.
         f->window->activateWindow();

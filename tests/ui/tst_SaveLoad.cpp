@@ -87,7 +87,7 @@ class TestSaveLoad : public gemrow::test::WindowTestCase {
 
 private slots:
     void init();
-    void cleanup() { f.reset(); }
+    void cleanup();
 
     void fileDialogs();
     void realOpenDialogAddsTheSuffix();
@@ -101,6 +101,7 @@ private slots:
     void cancelLeavesTheGameAsItWas();
     void loadFailures_data();
     void loadFailures();
+    void loadsLongAndReadOnlyFiles_data();
     void loadsLongAndReadOnlyFiles();
     void fileChangedBehindThePrompt();
     void loadStartsAGame_data();
@@ -160,6 +161,13 @@ void TestSaveLoad::init()
     dialogsShown.clear();
     prompts.clear();
     duringPrompt.reset();
+}
+
+void TestSaveLoad::cleanup()
+{
+    if (f)
+        f->CheckShown();
+    f.reset();
 }
 
 void TestSaveLoad::UseGame(const TSavedGame& game)
@@ -260,6 +268,7 @@ void TestSaveLoad::realOpenDialogAddsTheSuffix()
 {
     WriteRaw(Path("typed.gmr"), EncodeSavedGame(test::SampleGame(QStringLiteral("Typed"), QString())));
     FormMain->savedGames().SetFileChooser({});
+    f->ExpectDialogs({QStringLiteral("QFileDialog"), QStringLiteral("TFormPass")});
     QTimer::singleShot(0, FormMain, [this] {
         auto* dialog = FormMain->findChild<QFileDialog*>(QStringLiteral("OpenDialog"));
         if (!dialog || !dialog->isVisible()) {
@@ -285,6 +294,7 @@ void TestSaveLoad::saveWritesTheRecord()
     UseGame(test::SampleGame(QStringLiteral("Иван"), QString()));
     St().Selected = true;
     chosen = {Path("record.gmr")};
+    f->ExpectDialogs({QStringLiteral("TFormPass")});
     AnswerPrompt(QStringLiteral("Secret"));
     Run(&TFormMain::MenuSaveClick);
 
@@ -323,6 +333,7 @@ void TestSaveLoad::saveThenLoad()
     UseGame(saved);
     const Snapshot atSave = Take();
     const QString path = Path("roundtrip.gmr");
+    f->ExpectDialogs({QStringLiteral("TFormPass"), QStringLiteral("TFormPass")});
     chosen = {path};
     AnswerPrompt(password);
     Run(&TFormMain::MenuSaveClick);
@@ -365,6 +376,7 @@ void TestSaveLoad::promptNamesThePlayer()
     const QString prompt = name + QStringLiteral(", введите пароль:");
 
     St().PlayerName = test::Name(name);
+    f->ExpectDialogs({QStringLiteral("TFormPass"), QStringLiteral("TFormPass")});
     chosen = {Path("named.gmr")};
     AnswerPrompt(QStringLiteral("pw"));
     Run(&TFormMain::MenuSaveClick);
@@ -385,6 +397,7 @@ void TestSaveLoad::promptTimeCountsInTheSavedTimeOnly()
     constexpr double kMinute = 1.0 / 1440;
     const double playTime = f->now - St().StartTime;
     chosen = {Path("slow.gmr")};
+    f->ExpectDialogs({QStringLiteral("TFormPass")});
     AnswerPrompt(QStringLiteral("pw"), kMinute);
     FormMain->savedGames().SetFileChooser([this](SavedGameDialog) {
         f->now += 2 * kMinute; // the file dialog does not count
@@ -426,6 +439,9 @@ void TestSaveLoad::cancelLeavesTheGameAsItWas()
 
     if (!save && atPrompt)
         chosen = {path};
+    // The save asks for the password before the file; the load after it.
+    if (save || atPrompt)
+        f->ExpectDialogs({QStringLiteral("TFormPass")});
     // The load's cancelled file dialog still refreshes the score labels.
     Ui().LabelGameScore->setText(QStringLiteral("stale"));
     AnswerPrompt(atPrompt ? std::nullopt : std::optional<QString>(QString()));
@@ -488,6 +504,9 @@ void TestSaveLoad::loadFailures()
     const Snapshot before = Take();
 
     chosen = {path};
+    f->ExpectMessages({message});
+    if (asked)
+        f->ExpectDialogs({QStringLiteral("TFormPass")});
     AnswerPrompt(entry);
     Run(&TFormMain::MenuLoadClick);
 
@@ -496,22 +515,31 @@ void TestSaveLoad::loadFailures()
     QCOMPARE(Take(), before);
 }
 
+void TestSaveLoad::loadsLongAndReadOnlyFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("six bytes after the record") << "long.gmr";
+    QTest::newRow("read-only") << "locked.gmr";
+}
+
 void TestSaveLoad::loadsLongAndReadOnlyFiles()
 {
+    QFETCH(QString, file);
     const QByteArray record = EncodeSavedGame(test::SampleGame(QStringLiteral("Anna"), QStringLiteral("pw")));
-    WriteRaw(Path("long.gmr"), record + QByteArray(6, '\x55'));
-    WriteRaw(Path("locked.gmr"), record);
-    QCOMPARE(::chmod(QFile::encodeName(Path("locked.gmr")).constData(), 0444), 0);
-
-    for (const char* name : {"long.gmr", "locked.gmr"}) {
-        init();
-        chosen = {Path(name)};
-        AnswerPrompt(QStringLiteral("pw"));
-        Run(&TFormMain::MenuLoadClick);
-        QCOMPARE(f->messages, QStringList());
-        QCOMPARE(St().PlayerName.View(), "Anna");
-        QCOMPARE(St().Score, test::SampleGame().Score);
+    if (file == "long.gmr") {
+        WriteRaw(Path(file), record + QByteArray(6, '\x55'));
+    } else {
+        WriteRaw(Path(file), record);
+        QCOMPARE(::chmod(QFile::encodeName(Path(file)).constData(), 0444), 0);
     }
+
+    chosen = {Path(file)};
+    f->ExpectDialogs({QStringLiteral("TFormPass")});
+    AnswerPrompt(QStringLiteral("pw"));
+    Run(&TFormMain::MenuLoadClick);
+    QCOMPARE(f->messages, QStringList());
+    QCOMPARE(St().PlayerName.View(), "Anna");
+    QCOMPARE(St().Score, test::SampleGame().Score);
 }
 
 // The record is read once, before the prompt; what happens to the file afterwards does not matter.
@@ -520,6 +548,7 @@ void TestSaveLoad::fileChangedBehindThePrompt()
     const QString path = Path("changing.gmr");
     WriteRaw(path, EncodeSavedGame(test::SampleGame(QStringLiteral("Before"), QStringLiteral("pw"))));
     chosen = {path};
+    f->ExpectDialogs({QStringLiteral("TFormPass")});
     QTimer::singleShot(0, FormPass, [path] { QFile::resize(path, 10); });
     AnswerPrompt(QStringLiteral("pw"));
     Run(&TFormMain::MenuLoadClick);
@@ -553,6 +582,7 @@ void TestSaveLoad::loadStartsAGame()
     QCOMPARE(Take(), before);
 
     chosen = {Path("start.gmr")};
+    f->ExpectDialogs({QStringLiteral("TFormPass")});
     AnswerPrompt(QString());
     Run(&TFormMain::MenuLoadClick);
     QCOMPARE(f->messages, QStringList());
@@ -603,6 +633,8 @@ void TestSaveLoad::saveFailures()
     const Snapshot before = Take();
 
     chosen = {path};
+    f->ExpectMessages({kSaveFailed});
+    f->ExpectDialogs({QStringLiteral("TFormPass")});
     AnswerPrompt(QStringLiteral("pw"));
     {
         std::optional<test::FileSizeLimit> full;
