@@ -1,7 +1,9 @@
-// Shared pieces of the dialog tests: recorded message boxes and closing nested modal dialogs.
+// Shared pieces of the dialog tests: recorded message boxes checked against those expected, and closing nested
+// modal dialogs.
 #pragma once
 
 #include "MessageBoxes.h"
+#include "ShownCheck.h"
 
 #include <QDialog>
 #include <QString>
@@ -12,7 +14,8 @@
 
 namespace gemrow::test {
 
-// Routes ShowError and ShowWarning into a list for as long as it lives.
+// Routes ShowError and ShowWarning into a list for as long as it lives. Made for each test in init(), before
+// any dialog, and checked in cleanup().
 class MessageLog {
 public:
     MessageLog()
@@ -27,9 +30,17 @@ public:
     MessageLog(const MessageLog&) = delete;
     MessageLog& operator=(const MessageLog&) = delete;
 
+    // The texts the test expects, in order; none unless it says otherwise.
+    void Expect(QStringList expected) { m_expected = std::move(expected); }
+    // For cleanup(): fails the test on a message it did not expect, and on one it expected that never showed.
+    void CheckShown() const { test::CheckShown("message boxes", texts, m_expected); }
+
     QStringList texts;
     QStringList captions;
     std::vector<MessageKind> kinds;
+
+private:
+    QStringList m_expected;
 };
 
 // Closes dialog with result as soon as it is on screen, running whileShown first; looks again on each

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace gemrow;
 
@@ -67,7 +68,6 @@ private:
         }
         QString Label(const char* name) const { return result->findChild<QLabel*>(name)->text(); }
 
-        test::MessageLog messages;
         QWidget mainWindow;
         GameState state;
         test::RecordingServices services;
@@ -78,10 +78,20 @@ private:
 
     QString Path() const { return m_dir->filePath("gemrow.hof"); }
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::optional<test::MessageLog> messages;
 
 private slots:
-    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { m_dir.reset(); }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        messages.emplace();
+    }
+    void cleanup()
+    {
+        messages->CheckShown();
+        messages.reset();
+        m_dir.reset();
+    }
 
     void resultTakesItsPlace_data()
     {
@@ -144,7 +154,7 @@ private slots:
         } else {
             QVERIFY(!QFile::exists(Path()));
         }
-        QVERIFY(f.messages.texts.isEmpty());
+        QVERIFY(messages->texts.isEmpty());
     }
 
     void labelsShowScoreAndTime()

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace gemrow;
 
@@ -67,10 +68,20 @@ private:
 
     QString Path() const { return m_dir->filePath("gemrow.ini"); }
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::optional<test::MessageLog> messages;
 
 private slots:
-    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { m_dir.reset(); }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        messages.emplace();
+    }
+    void cleanup()
+    {
+        messages->CheckShown();
+        messages.reset();
+        m_dir.reset();
+    }
 
     void showLoadsTheControls_data()
     {
@@ -220,7 +231,8 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(bool, guarded);
-        test::MessageLog messages;
+        const QString refusal = QStringLiteral("Имя игрока во время игры редактировать нельзя!");
+        messages->Expect(guarded ? QStringList{refusal} : QStringList());
         Fixture f(Path(), QByteArray("[Player]\nName=Bob\n"));
         f.state.GameStatus = static_cast<Status>(status);
         f.dialog->show();
@@ -228,16 +240,16 @@ private slots:
         QTest::keyClick(edit, Qt::Key_End);
         QTest::keyClicks(edit, "x");
         if (guarded) {
-            QCOMPARE(messages.texts, QStringList{QStringLiteral("Имя игрока во время игры редактировать нельзя!")});
-            QCOMPARE(messages.captions, QStringList{QStringLiteral("Gemrow - Предупреждение")});
+            QCOMPARE(messages->texts, QStringList{refusal});
+            QCOMPARE(messages->captions, QStringList{QStringLiteral("Gemrow - Предупреждение")});
             QCOMPARE(edit->text(), QStringLiteral("Bob"));
         } else {
-            QVERIFY(messages.texts.isEmpty());
+            QVERIFY(messages->texts.isEmpty());
             QCOMPARE(edit->text(), QStringLiteral("Bobx"));
         }
         QTest::mouseClick(f.Child<QPushButton>("ButtonOk"), Qt::LeftButton);
         QCOMPARE(QString::fromLatin1(f.state.PlayerName.View()), guarded ? "Bob" : "Bobx");
-        QCOMPARE(messages.texts.size(), guarded ? 1 : 0);
+        QCOMPARE(messages->texts.size(), guarded ? 1 : 0);
     }
 
     void cancelChangesNothing_data()
@@ -321,7 +333,7 @@ private slots:
     void failedWriteKeepsTheDialogOpen()
     {
         QFETCH(bool, directory);
-        test::MessageLog messages;
+        messages->Expect({"Unable to write to " + Path()});
         const QByteArray old = "[Player]\nName=Old\n[Custom]\nKeep=1\n";
         if (directory)
             QVERIFY(QDir(m_dir->path()).mkdir("gemrow.ini"));
@@ -335,8 +347,8 @@ private slots:
                 full.emplace(16);
             QTest::mouseClick(f.Child<QPushButton>("ButtonOk"), Qt::LeftButton);
         }
-        QCOMPARE(messages.texts, QStringList{"Unable to write to " + Path()});
-        QCOMPARE(messages.captions, QStringList{QStringLiteral("Gemrow - Ошибка")});
+        QCOMPARE(messages->texts, QStringList{"Unable to write to " + Path()});
+        QCOMPARE(messages->captions, QStringList{QStringLiteral("Gemrow - Ошибка")});
         QVERIFY(f.dialog->isVisible());
         QVERIFY(f.services.log.empty());
         // What OK applied stays in effect.

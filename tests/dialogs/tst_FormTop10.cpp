@@ -18,6 +18,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 
 using namespace gemrow;
 
@@ -48,6 +49,9 @@ QByteArray DefaultFile() { return FileOf(std::vector<THallEntry>(kHallSize, Defa
 
 enum class Place { Nothing, File, Directory };
 
+const QString kOpenFailed = QStringLiteral("Не удалось открыть файл с таблицей рекордов!");
+const QString kWriteFailed = QStringLiteral("Не удалось записать таблицу рекордов в файл!");
+
 } // namespace
 
 class TestFormTop10 : public QObject {
@@ -76,7 +80,6 @@ private:
         }
         QPushButton* Button(const char* name) const { return dialog->findChild<QPushButton*>(name); }
 
-        test::MessageLog messages; // before the dialog: its creation may already report
         GameState state;
         test::RecordingServices services;
         std::unique_ptr<TFormTop10> dialog;
@@ -85,10 +88,20 @@ private:
 
     QString Path() const { return m_dir->filePath("gemrow.hof"); }
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::optional<test::MessageLog> messages; // made before any dialog: its creation may already report
 
 private slots:
-    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { m_dir.reset(); }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        messages.emplace();
+    }
+    void cleanup()
+    {
+        messages->CheckShown();
+        messages.reset();
+        m_dir.reset();
+    }
 
     void createLoadsTheFile_data()
     {
@@ -100,12 +113,11 @@ private slots:
 
         const QString incognito1 = QStringLiteral("1|Инкогнито|0|0:00:00");
         const QString incognito10 = QStringLiteral("10|Инкогнито|0|0:00:00");
-        const QString openFailed = QStringLiteral("Не удалось открыть файл с таблицей рекордов!");
         const QString readFailed = QStringLiteral("Ошибка чтения таблицы рекордов из файла!");
         const QByteArray ten = FileOf(Ranked(10));
 
         QTest::newRow("no file") << int(Place::Nothing) << QByteArray() << QString() << incognito1 << incognito10;
-        QTest::newRow("a directory") << int(Place::Directory) << QByteArray() << openFailed << incognito1
+        QTest::newRow("a directory") << int(Place::Directory) << QByteArray() << kOpenFailed << incognito1
                                      << incognito10;
         QTest::newRow("empty") << int(Place::File) << QByteArray() << readFailed << incognito1 << incognito10;
         QTest::newRow("329 bytes") << int(Place::File) << ten.left(329) << readFailed << incognito1 << incognito10;
@@ -140,10 +152,12 @@ private slots:
         QFETCH(QString, row1);
         QFETCH(QString, row10);
 
+        const QStringList expected = message.isEmpty() ? QStringList() : QStringList{message};
+        messages->Expect(expected);
         Fixture f(Path(), static_cast<Place>(place), bytes);
-        QCOMPARE(f.messages.texts, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(messages->texts, expected);
         if (!message.isEmpty())
-            QCOMPARE(f.messages.captions, QStringList{QStringLiteral("Gemrow - Ошибка")});
+            QCOMPARE(messages->captions, QStringList{QStringLiteral("Gemrow - Ошибка")});
         QCOMPARE(f.Row(0), row1);
         QCOMPARE(f.Row(9), row10);
         QCOMPARE(f.Row(10), QStringLiteral("|||"));
@@ -174,7 +188,7 @@ private slots:
         QVERIFY(test::WriteAll(Path(), bytes));
         QVERIFY(QFile::setPermissions(Path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         Fixture f(Path(), Place::Nothing);
-        QVERIFY(f.messages.texts.isEmpty());
+        QVERIFY(messages->texts.isEmpty());
         QCOMPARE(f.Row(0), QStringLiteral("1|Игрок 1|100|0:01:00"));
     }
 
@@ -238,7 +252,7 @@ private slots:
         QCOMPARE(f.services.log, std::vector<std::string>{"UpdateScoreLabels"});
         QCOMPARE(f.grid->currentRow(), 3); // Clear leaves the marked cell where it was
         QVERIFY(f.dialog->isVisible());
-        QVERIFY(f.messages.texts.isEmpty());
+        QVERIFY(messages->texts.isEmpty());
     }
 
     void refreshWritesOnlyAChangedTable()
@@ -296,8 +310,7 @@ private slots:
         finish(second, QStringLiteral("Второй"), 50);
 
         // A file that cannot be read again is no news to the player: the second copy writes its own table.
-        QVERIFY(first.messages.texts.isEmpty());
-        QVERIFY(second.messages.texts.isEmpty());
+        QVERIFY(messages->texts.isEmpty()); // from either copy: both report into the one log
         for (int row = 0; row < rows.size(); ++row)
             QCOMPARE(second.Row(row), rows[row]);
         QCOMPARE(second.Row(rows.size()), QString::number(rows.size() + 1) + QStringLiteral("|Инкогнито|0|0:00:00"));
@@ -322,8 +335,11 @@ private slots:
         QFETCH(QString, how);
         const QString path = how == "folder" ? m_dir->filePath("gone/gemrow.hof") : Path();
         const QByteArray old = DefaultFile();
+        // A directory in the file's place cannot be opened either.
+        const QStringList atCreation = how == "directory" ? QStringList{kOpenFailed} : QStringList();
+        messages->Expect(atCreation + QStringList{kWriteFailed});
         Fixture f(path, how == "directory" ? Place::Directory : how == "full" ? Place::File : Place::Nothing, old);
-        f.messages.texts.clear();
+        QCOMPARE(messages->texts, atCreation);
         f.services.ClearLog();
 
         f.state.HallOfFame[kHallSlots - 1] = Entry("Ann", 5, 30);
@@ -335,7 +351,7 @@ private slots:
                 full.emplace(100);
             f.dialog->RefreshHallOfFame();
         }
-        QCOMPARE(f.messages.texts, QStringList{QStringLiteral("Не удалось записать таблицу рекордов в файл!")});
+        QCOMPARE(messages->texts, atCreation + QStringList{kWriteFailed});
         QVERIFY(!f.state.HallDirty);
         QCOMPARE(f.state.HallOfFame[0], Entry("Ann", 5, 30));
         QCOMPARE(f.Row(0), QStringLiteral("1|Ann|5|0:00:30"));
@@ -345,7 +361,7 @@ private slots:
 
         // Not retried until the next change.
         f.dialog->RefreshHallOfFame();
-        QCOMPARE(f.messages.texts.size(), 1);
+        QCOMPARE(messages->texts.size(), atCreation.size() + 1);
     }
 };
 
