@@ -53,18 +53,22 @@ private:
     {
         QTest::keyClick(f->window->windowHandle(), key, modifiers);
     }
-    // Arrow presses that take the shown cursor from where it stands to (col, row).
-    void MoveCursorTo(int col, int row)
+    // Arrow presses that take the shown cursor from where it stands to (col, row). Each must bring it one cell
+    // nearer: false as soon as one does not, so that a broken key fails the test at once.
+    bool MoveCursorTo(int col, int row)
     {
         DrawGrid* board = f->ui().DrawGridGameField;
-        while (board->cursorCell().x() < col)
-            Key(Qt::Key_Right);
-        while (board->cursorCell().x() > col)
-            Key(Qt::Key_Left);
-        while (board->cursorCell().y() < row)
-            Key(Qt::Key_Down);
-        while (board->cursorCell().y() > row)
-            Key(Qt::Key_Up);
+        const QPoint target(col, row);
+        while (board->cursorCell() != target) {
+            const QPoint at = board->cursorCell();
+            Key(at.x() < col   ? Qt::Key_Right
+                : at.x() > col ? Qt::Key_Left
+                : at.y() < row ? Qt::Key_Down
+                               : Qt::Key_Up);
+            if ((board->cursorCell() - target).manhattanLength() != (at - target).manhattanLength() - 1)
+                return false;
+        }
+        return true;
     }
     QImage Board() const { return f->ui().DrawGridGameField->grab().toImage(); }
 
@@ -98,11 +102,11 @@ void TestKeyboardPlay::twoTurnsFromTheKeyboard()
     QVERIFY(HasCursorColour(Board()));
 
     // The red joins the row: it goes, and no balls drop.
-    MoveCursorTo(5, 5);
+    QVERIFY(MoveCursorTo(5, 5));
     Key(Qt::Key_Space);
     QVERIFY(f->state().Selected);
     QCOMPARE(f->state().SelCol, 5);
-    MoveCursorTo(4, 8);
+    QVERIFY(MoveCursorTo(4, 8));
     Key(Qt::Key_Return);
     QCOMPARE(f->state().Score, 5);
     QCOMPARE(f->state().BallCount, 1);
@@ -121,9 +125,9 @@ void TestKeyboardPlay::twoTurnsFromTheKeyboard()
 
     // The brown moves one cell: the announced balls drop and three more are announced.
     f->script = {0, 2, 2, 1, 2, 3, 2, 2, 4};
-    MoveCursorTo(0, 0);
+    QVERIFY(MoveCursorTo(0, 0));
     Key(Qt::Key_Space);
-    MoveCursorTo(1, 0);
+    QVERIFY(MoveCursorTo(1, 0));
     Key(Qt::Key_Enter);
     QCOMPARE(f->state().Field[1][0], 7);
     QCOMPARE(f->state().BallCount, 4);
@@ -199,7 +203,7 @@ void TestKeyboardPlay::keysDoNothingWhereAClickWouldNot()
     }
     const gemrow::GameState before = f->state();
     Key(Qt::Key_Down); // shows the cursor at (4, 4)
-    MoveCursorTo(5, 5);
+    QVERIFY(MoveCursorTo(5, 5));
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return})
         Key(key, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(f->state().Selected, before.Selected);
@@ -211,9 +215,9 @@ void TestKeyboardPlay::heldKeyActsOnce()
 {
     f->StartGame(kOpening, kOpeningColors, kOpeningCells);
     Key(Qt::Key_Down);
-    MoveCursorTo(5, 5);
+    QVERIFY(MoveCursorTo(5, 5));
     Key(Qt::Key_Space);
-    MoveCursorTo(4, 7);
+    QVERIFY(MoveCursorTo(4, 7));
     // The first press moves the red; the repeats of the held key must not act on the cell again.
     QWidget* board = f->ui().DrawGridGameField;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
