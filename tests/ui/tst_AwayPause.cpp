@@ -16,7 +16,8 @@ private slots:
     void init();
     void cleanup()
     {
-        f->CheckShown();
+        if (f) // not made on another platform
+            f->CheckShown();
         f.reset();
     }
 
@@ -25,7 +26,8 @@ private slots:
     void keyInTheWindowEndsThePause();
 
 private:
-    // The pause command, then a second of whatever the window system reports about it, the clock moving on.
+    // The pause command, the clock moving on, then the window system's reports about it, up to the window shown
+    // normal again.
     void PauseAndWait();
 
     std::optional<MainWindowFixture> f;
@@ -33,6 +35,8 @@ private:
 
 void TestAwayPause::init()
 {
+    // On any other platform the window's state reports, which this is about, are not those of Wayland.
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
     f.emplace();
     f->StartGame(R"(
         . . . . . . . . .
@@ -55,12 +59,15 @@ void TestAwayPause::PauseAndWait()
     f->ui().MenuPause->trigger();
     QCOMPARE(f->state().GameStatus, Status::Paused);
     f->now += 0.125;
-    QTest::qWait(1000);
+    // Qt takes the window for minimised at once; the compositor, which keeps no minimised windows, answers
+    // that it is normal, and only such a window takes the player's return.
+    QVERIFY(f->window->isMinimized());
+    QVERIFY2(QTest::qWaitFor([this] { return !f->window->isMinimized(); }),
+             "the compositor never reported the window normal again");
 }
 
 void TestAwayPause::pauseCommandKeepsTheClockStopped()
 {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
     const QString caption = f->window->windowTitle();
     PauseAndWait();
     QCOMPARE(f->state().GameStatus, Status::Paused);
