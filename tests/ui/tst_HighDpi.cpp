@@ -100,14 +100,20 @@ QImage CaptionInk(QLabel* label)
     return label->grab().toImage();
 }
 
+const QString kBitmapFaceFile = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
+
+// On a scaled screen the game never registers the bitmap face, so the test does, once; true when the face is
+// there by its name. Without it the comparison below would measure some other face.
+bool BitmapFaceRegistered()
+{
+    static const int id = QFontDatabase::addApplicationFont(kBitmapFaceFile);
+    return id != -1 && QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("MS Sans Serif"));
+}
+
 // The same text as the windows show it at ratio 1: the bitmap face at 11 pixels, each glyph drawn twice a pixel
 // apart for its bold.
 QImage BitmapFaceInk(const QString& text)
 {
-    // On a scaled screen the game never registers the bitmap face, so the test does.
-    static const int registered =
-        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
-    Q_UNUSED(registered);
     QFont face(QStringLiteral("MS Sans Serif"));
     face.setPixelSize(11);
     QImage picture(200, 20, QImage::Format_RGB32);
@@ -221,6 +227,7 @@ void TestHighDpi::boardAndStripShowPicturesDrawnForTheRatio()
 
 void TestHighDpi::captionsAreTallAndEvenlySpaced()
 {
+    QVERIFY2(BitmapFaceRegistered(), qPrintable("the face MS Sans Serif did not register from " + kBitmapFaceFile));
     const double ratio = Ratio();
     for (QLabel* caption : {f->ui().LabelGameScoreTitle, f->ui().LabelNextBalls, f->ui().LabelBestScoreTitle}) {
         const Ink atOne = Measure(BitmapFaceInk(caption->text()));
