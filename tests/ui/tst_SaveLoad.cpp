@@ -112,7 +112,7 @@ private slots:
 private:
     GameState& St() { return f->state(); }
     const TFormMain::Components& Ui() { return f->ui(); }
-    QString Path(const QString& name) const { return dir.filePath(name); }
+    QString Path(const QString& name) const { return dir->filePath(name); }
 
     void InstallChooser();
     void UseGame(const TSavedGame& game);
@@ -125,7 +125,7 @@ private:
     static QByteArray ReadRaw(const QString& path);
 
     std::optional<test::MainWindowFixture> f;
-    QTemporaryDir dir; // the saved games
+    std::optional<QTemporaryDir> dir; // the saved games, a folder of each test's own
     std::deque<QString> chosen; // answers of the file dialogs; none left means Cancel
     QStringList dialogsShown;
     QStringList prompts;
@@ -144,10 +144,11 @@ void TestSaveLoad::InstallChooser()
     });
 }
 
-// Each case starts in a running game with an undo available and nothing pending.
+// Each case starts in a running game with an undo available and nothing pending, and an empty folder.
 void TestSaveLoad::init()
 {
-    QVERIFY(dir.isValid());
+    dir.emplace();
+    QVERIFY(dir->isValid());
     f.emplace();
     f->now = 20000.0;
     InstallChooser();
@@ -168,6 +169,7 @@ void TestSaveLoad::cleanup()
     if (f)
         f->CheckShown();
     f.reset();
+    dir.reset();
 }
 
 void TestSaveLoad::UseGame(const TSavedGame& game)
@@ -257,7 +259,7 @@ void TestSaveLoad::fileDialogs()
         QCOMPARE(dialog->defaultSuffix(), QStringLiteral("gmr"));
         QCOMPARE(dialog->directory().absolutePath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
         // Set again before every showing, wherever the player went last time.
-        dialog->setDirectory(dir.path());
+        dialog->setDirectory(dir->path());
         ConfigureSavedGameDialog(*dialog, dialog == &save ? SavedGameDialog::Save : SavedGameDialog::Open);
         QCOMPARE(dialog->directory().absolutePath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
     }
@@ -277,7 +279,7 @@ void TestSaveLoad::realOpenDialogAddsTheSuffix()
                 modal->close();
             return;
         }
-        dialog->setDirectory(dir.path());
+        dialog->setDirectory(dir->path());
         dialog->selectFile(QStringLiteral("typed"));
         AnswerPrompt(QString());
         static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, with its checks
@@ -497,7 +499,7 @@ void TestSaveLoad::loadFailures()
 
     const QString path = Path(file);
     if (file == "folder.gmr")
-        QVERIFY(QDir(dir.path()).mkpath(file));
+        QVERIFY(QDir(dir->path()).mkpath(file));
     else if (file != "missing.gmr")
         WriteRaw(path, bytes);
     St().Selected = true;
@@ -625,11 +627,11 @@ void TestSaveLoad::saveFailures()
     if (how == "long name" || how == "full")
         WriteRaw(path, EncodeSavedGame(test::SampleGame(QStringLiteral("Старый"), QStringLiteral("pw"))));
     else if (how == "directory")
-        QVERIFY(QDir(dir.path()).mkdir(how + ".gmr"));
+        QVERIFY(QDir(dir->path()).mkdir(how + ".gmr"));
     else if (how == "pipe")
         QCOMPARE(::mkfifo(node.constData(), 0600), 0);
     const QByteArray old = QFileInfo(path).isFile() ? ReadRaw(path) : QByteArray(); // a pipe would block
-    const QStringList entries = test::Entries(dir.path());
+    const QStringList entries = test::Entries(dir->path());
     const Snapshot before = Take();
 
     chosen = {path};
@@ -645,7 +647,7 @@ void TestSaveLoad::saveFailures()
 
     QCOMPARE(f->messages, QStringList{kSaveFailed});
     QCOMPARE(Take(), before);
-    QCOMPARE(test::Entries(dir.path()), entries);
+    QCOMPARE(test::Entries(dir->path()), entries);
     struct stat info {};
     if (how == "folder") {
         QVERIFY(!QFileInfo::exists(Path("no")));
