@@ -90,6 +90,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return Mapped({QStringLiteral("gemrow-sound")}).size() == 1; }, 10000));
         QVERIFY(Mapped({QStringLiteral("/imageformats/")}).isEmpty());
         QVERIFY2(Mapped(kNeverMapped).isEmpty(), qPrintable(Mapped(kNeverMapped).join(QLatin1String(", "))));
+        f.CheckShown();
     }
 };
 
