@@ -7,20 +7,6 @@ enum class MenuItem { MenuBack, MenuPause, MenuSave, MenuEnd };
 
 enum class SoundCue { Select, Stop, Move, Delete, Victory, Fail };
 
-// The name a cue is played by.
-constexpr const char* SoundCueName(SoundCue cue)
-{
-    switch (cue) {
-    case SoundCue::Select: return "Select";
-    case SoundCue::Stop: return "Stop";
-    case SoundCue::Move: return "Move";
-    case SoundCue::Delete: return "Delete";
-    case SoundCue::Victory: return "Victory";
-    case SoundCue::Fail: return "Fail";
-    }
-    return "";
-}
-
 // Every call comes from the UI thread inside the handler that runs the rule and is finished when it returns;
 // none calls back into the engine, except the result dialog, which reads the state while EndGame waits.
 class WindowServices {

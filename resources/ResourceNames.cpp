@@ -46,6 +46,19 @@ QString SoundResource(const QString& name)
     return sounds.Find(name, QStringLiteral("wav"));
 }
 
+QString SoundResource(SoundCue cue)
+{
+    switch (cue) {
+    case SoundCue::Select: return SoundResource(QStringLiteral("Select"));
+    case SoundCue::Stop: return SoundResource(QStringLiteral("Stop"));
+    case SoundCue::Move: return SoundResource(QStringLiteral("Move"));
+    case SoundCue::Delete: return SoundResource(QStringLiteral("Delete"));
+    case SoundCue::Victory: return SoundResource(QStringLiteral("Victory"));
+    case SoundCue::Fail: return SoundResource(QStringLiteral("Fail"));
+    }
+    return {};
+}
+
 QString IconResource()
 {
     return QStringLiteral(":/icon/gemrow.ico");

@@ -16,6 +16,23 @@ const char* MenuItemName(MenuItem item)
     return "?";
 }
 
+namespace {
+
+const char* CueName(SoundCue cue)
+{
+    switch (cue) {
+    case SoundCue::Select: return "Select";
+    case SoundCue::Stop: return "Stop";
+    case SoundCue::Move: return "Move";
+    case SoundCue::Delete: return "Delete";
+    case SoundCue::Victory: return "Victory";
+    case SoundCue::Fail: return "Fail";
+    }
+    return "?";
+}
+
+} // namespace
+
 void RecordingServices::RepaintGameField()
 {
     log.push_back("RepaintGameField");
@@ -43,7 +60,7 @@ void RecordingServices::StopGameTimer()
     log.push_back("StopGameTimer");
 }
 
-void RecordingServices::PlaySoundCue(SoundCue cue) { log.push_back(std::string("Sound ") + SoundCueName(cue)); }
+void RecordingServices::PlaySoundCue(SoundCue cue) { log.push_back(std::string("Sound ") + CueName(cue)); }
 
 void RecordingServices::ShowResultDialog()
 {

@@ -60,7 +60,7 @@ void SoundCues::Load(const QString& module)
         return;
     SoundSources sources;
     for (std::size_t i = 0; i < kCues.size(); ++i)
-        sources[static_cast<std::size_t>(kCues[i])] = SoundResource(QLatin1String(SoundCueName(kCues[i])));
+        sources[static_cast<std::size_t>(kCues[i])] = SoundResource(kCues[i]);
     m_player = new SoundPlayer;
     m_player->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_player, &QObject::deleteLater);
