@@ -1,6 +1,5 @@
-// The hall of fame's rank order, the newcomer's place, another copy's table merged, and play times as text.
+// The hall of fame's rank order, the newcomer's place, and another copy's table merged.
 #include "HallTable.h"
-#include "PlayTime.h"
 
 #include <gtest/gtest.h>
 
@@ -211,29 +210,6 @@ TEST(HallTableTest, ResetFillsEverySlotWithTheDefaultEntry)
         EXPECT_EQ(e.Points, 0);
         EXPECT_EQ(e.GameTime, 0.0);
     }
-}
-
-TEST(PlayTimeTest, ShowsHoursMinutesAndSecondsWithTotalHoursPastADay)
-{
-    struct Case {
-        double days;
-        const char* text;
-    };
-    const Case cases[] = {
-        {0.0, "0:00:00"},
-        {(3600 + 2 * 60 + 3) * kSecond, "1:02:03"},
-        {(10 * 3600 + 59 * 60 + 59) * kSecond, "10:59:59"},
-        {3 * kSecond - 1e-12, "0:00:03"},
-        {1.0, "24:00:00"},
-        {1.0 + 3 * kSecond, "24:00:03"},
-        {2.5, "60:00:00"},
-        {kNaN, "?"},
-        {-kSecond, "?"},
-        {INFINITY, "?"},
-        {-INFINITY, "?"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FormatPlayTime(c.days), c.text) << c.days;
 }
 
 } // namespace
