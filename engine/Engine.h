@@ -33,15 +33,11 @@ public:
 
     // Ball placement and the end of a game.
     void NewGame();
-    void GenerateNextBalls();
     void DropNextBalls();
     void EndGame();
 
     // Path search and movement.
     bool FindPathAndMove();
-    bool MarkNeighbours(std::uint8_t col, std::uint8_t row, std::int32_t k);
-    void MarkPathStep(CellPos& current, std::int32_t s);
-    void StepBall(CellPos& current, std::int32_t s);
 
     // One scan of the board for runs of five or more; true when anything was removed.
     bool RemoveLines();
@@ -58,12 +54,12 @@ public:
     // No undo, and MenuBack disabled with it: the two always change together.
     void ForgetUndo();
 
-    // The cell under the last plain left press.
-    std::int32_t DownCol = 0;
-    std::int32_t DownRow = 0;
-
 private:
+    void GenerateNextBalls();
     void PutNextBalls();
+    bool MarkNeighbours(std::uint8_t col, std::uint8_t row, std::int32_t k);
+    void MarkPathStep(CellPos& current, std::int32_t s);
+    void StepBall(CellPos& current, std::int32_t s);
     void RunTurn();
     void ClearCell(CellPos cell);
     CellPos RandomEmptyCell();
@@ -73,6 +69,9 @@ private:
     GameState& st;
     WindowServices& ws;
     SystemServices& sys;
+    // The cell under the last plain left press.
+    std::int32_t DownCol = 0;
+    std::int32_t DownRow = 0;
 };
 
 } // namespace gemrow

@@ -95,12 +95,13 @@ TEST_F(TurnTest, ClicksThatAreNotPlainLeftClicksOnOneCellDuringPlayDoNothing)
         st.SoundSelect = st.SoundStop = st.SoundMove = true;
         if (c.selected)
             Select(8, 7);
-        engine.DownCol = engine.DownRow = 0;
+        // An engine that has seen no press yet, so no case inherits the press of the one before.
+        Engine fresh{st, ws, ws};
         const GameState before = st;
         ws.ClearLog();
 
-        engine.DrawGridGameFieldMouseDown(c.downButton, c.downShift, c.downCol, c.downRow);
-        engine.DrawGridGameFieldMouseUp(c.upButton, c.upShift, c.upCol, c.upRow);
+        fresh.DrawGridGameFieldMouseDown(c.downButton, c.downShift, c.downCol, c.downRow);
+        fresh.DrawGridGameFieldMouseUp(c.upButton, c.upShift, c.upCol, c.upRow);
 
         EXPECT_TRUE(ws.log.empty()) << ws.log.front();
         EXPECT_EQ(st.Field, before.Field);
