@@ -27,6 +27,8 @@ constexpr bool IsBall(std::int32_t code) { return code >= 1 && code <= kColorCou
 constexpr bool IsAnnounced(std::int32_t code) { return code > kAnnouncedBase && code <= kAnnouncedBase + kColorCount; }
 // Free for the path search and a valid destination: empty or announced.
 constexpr bool IsFree(std::int32_t code) { return code == kEmptyCell || code > kAnnouncedBase; }
+// Whether (col, row) is a cell of the board.
+constexpr bool OnBoard(int col, int row) { return col >= 0 && col < kBoardSize && row >= 0 && row < kBoardSize; }
 
 // Indexed [col][row], so the 81 cells lie column by column: cell (col, row) is element col * 9 + row.
 // That order is also the order of a saved game's board.

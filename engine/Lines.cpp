@@ -21,7 +21,7 @@ int RunLength(const Grid& field, int col, int row, Direction d)
     for (;;) {
         col += d.dcol;
         row += d.drow;
-        if (col < 0 || col >= kBoardSize || row < 0 || row >= kBoardSize || field[col][row] != code)
+        if (!OnBoard(col, row) || field[col][row] != code)
             return length;
         ++length;
     }

@@ -11,11 +11,6 @@ namespace {
 constexpr int kDirCol[4] = {-1, 1, 0, 0};
 constexpr int kDirRow[4] = {0, 0, -1, 1};
 
-bool OnBoard(int col, int row)
-{
-    return col >= 0 && col < kBoardSize && row >= 0 && row < kBoardSize;
-}
-
 // Moves current to its first neighbour, in the fixed order, whose code in grid equals wanted.
 bool StepTowards(const Grid& grid, CellPos& current, std::int32_t wanted)
 {

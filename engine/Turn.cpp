@@ -16,7 +16,7 @@ void Engine::DrawGridGameFieldMouseUp(MouseButton button, ShiftState shift, int 
     if (button != MouseButton::Left || shift != 0 || col != DownCol || row != DownRow
         || st.GameStatus != Status::Playing)
         return;
-    if (col < 0 || col >= kBoardSize || row < 0 || row >= kBoardSize)
+    if (!OnBoard(col, row))
         return;
 
     const std::int32_t v = st.Field[col][row];

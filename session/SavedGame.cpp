@@ -11,11 +11,6 @@ namespace {
 // The board can take the next three balls only while it holds at most this many.
 constexpr std::int32_t kMaxPlayableBalls = kFullBoard - 1;
 
-bool OnBoard(CellPos cell)
-{
-    return cell.col < kBoardSize && cell.row < kBoardSize;
-}
-
 } // namespace
 
 std::string ScramblePassword(std::string_view text)
@@ -29,7 +24,7 @@ std::string ScramblePassword(std::string_view text)
 bool IsPlayableSavedGame(const TSavedGame& game)
 {
     for (int slot = 0; slot < kNextCount; ++slot) {
-        if (!IsBall(game.NextColors[slot]) || !OnBoard(game.NextPos[slot]))
+        if (!IsBall(game.NextColors[slot]) || !OnBoard(game.NextPos[slot].col, game.NextPos[slot].row))
             return false;
         for (int other = 0; other < slot; ++other)
             if (game.NextPos[other] == game.NextPos[slot])
