@@ -1,4 +1,4 @@
-// DrawGrid.
+// The grid's frame and lines, the cell under a point, and mouse presses and keys turned into reports.
 #include "DrawGrid.h"
 
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-// GameStyle.
+// The overflow buttons' arrows left out: the menu bar's is never shown, and loading it loads the image plug-ins.
 #include "GameStyle.h"
 
 QIcon GameStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const

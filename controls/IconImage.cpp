@@ -1,4 +1,4 @@
-// IconImage.
+// The icon kept and painted over the whole component.
 #include "IconImage.h"
 
 #include <QPainter>

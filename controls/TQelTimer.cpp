@@ -1,4 +1,4 @@
-// TQelTimer.
+// The precise one-second interval, and starting or stopping by one switch.
 #include "TQelTimer.h"
 
 TQelTimer::TQelTimer(QObject* parent) : QTimer(parent)

@@ -1,4 +1,4 @@
-// WindowLook.
+// Wine's faces registered when first named, the scalable stand-in on scaled screens, text colours, the icon.
 #include "WindowLook.h"
 
 #include "art/Icon.h"

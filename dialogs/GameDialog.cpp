@@ -1,4 +1,4 @@
-// GameDialog.
+// The dialogs' shared frame and face, and their controls made on the first showing.
 #include "GameDialog.h"
 
 #include "WindowLook.h"

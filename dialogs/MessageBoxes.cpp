@@ -1,4 +1,4 @@
-// ShowError and ShowWarning.
+// The error and the warning box: their captions, and the one modal box both show.
 #include "MessageBoxes.h"
 
 #include <QApplication>

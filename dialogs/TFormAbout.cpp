@@ -1,4 +1,4 @@
-// TFormAbout.
+// TFormAbout: the labels centred in their boxes, the web and mail links, and OK.
 #include "TFormAbout.h"
 
 #include "IconImage.h"

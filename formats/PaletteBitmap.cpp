@@ -1,4 +1,4 @@
-// DecodeBitmap.
+// Uncompressed 1-, 4- and 8-bit palette bitmaps checked and decoded field by field.
 #include "PaletteBitmap.h"
 
 #include "RecordFields.h"

@@ -1,4 +1,4 @@
-// RecordResult.
+// A finished game ranked from the spare eleventh slot, and whether it entered the ten.
 #include "GameResult.h"
 
 #include "HallTable.h"

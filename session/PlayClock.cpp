@@ -1,4 +1,4 @@
-// PlayClock.
+// Pause, resume and the tick, as moves of the start and pause times on the system clock.
 #include "PlayClock.h"
 
 namespace gemrow {

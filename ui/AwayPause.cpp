@@ -1,4 +1,4 @@
-// AwayPause.
+// The away pause's start, the events that end it, and the press or key that ended it swallowed.
 #include "AwayPause.h"
 
 #include "GameClock.h"

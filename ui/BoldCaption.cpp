@@ -1,4 +1,4 @@
-// BoldCaption.
+// Bold from the face where it has a bold design, otherwise each letter drawn twice, a pixel apart.
 #include "BoldCaption.h"
 
 #include <QFontDatabase>

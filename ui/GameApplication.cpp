@@ -1,4 +1,4 @@
-// SetUpApplication.
+// The desktop entry's id, the game's style and Qt's Russian texts, set before the first window.
 #include "GameApplication.h"
 
 #include "GamePaths.h"

@@ -1,4 +1,4 @@
-// GameClock.
+// The game timer, the play time in the caption at each tick, and the title of a paused game.
 #include "GameClock.h"
 
 #include "PlayTime.h"

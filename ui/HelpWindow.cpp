@@ -1,4 +1,4 @@
-// HelpWindow.
+// A text browser filling the window, and a note in place of a missing help file.
 #include "HelpWindow.h"
 
 #include <QDir>

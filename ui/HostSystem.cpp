@@ -1,4 +1,4 @@
-// HostSystem.
+// The steady clock in days, the seeded generator and the real sleeps.
 #include "HostSystem.h"
 
 #include <QThread>

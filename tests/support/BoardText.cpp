@@ -1,4 +1,4 @@
-// Board pictures.
+// Boards read from and printed as pictures: digits for balls, letters for announced cells, dots for empty ones.
 #include "BoardText.h"
 
 #include <stdexcept>

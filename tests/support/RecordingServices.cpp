@@ -1,4 +1,4 @@
-// The recording double.
+// The recording double: every call logged by name, random draws scripted or seeded.
 #include "RecordingServices.h"
 
 #include <stdexcept>

@@ -1,4 +1,4 @@
-// The sample saved game.
+// The sample saved game, and names in code page 1251.
 #include "SampleGames.h"
 
 #include "BoardText.h"

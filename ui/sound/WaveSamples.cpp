@@ -1,4 +1,4 @@
-// DecodeWave.
+// A wave file's chunks read field by field, and its samples converted to the output's format.
 #include "WaveSamples.h"
 
 #include "RecordFields.h"
