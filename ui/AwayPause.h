@@ -22,8 +22,6 @@ public:
     // minimised window, so the pause cannot wait for that report.
     void PauseAndMinimise();
 
-    bool IsAway() const { return m_away; }
-
 protected:
     // Watches the whole application for presses in the window, so that one on any of its parts ends the pause,
     // and the window itself for its state and its activation. Watching rather than being called from the

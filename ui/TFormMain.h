@@ -68,7 +68,6 @@ public:
     const gemrow::GameClock& gameClock() const { return m_clock; }
     gemrow::SavedGameCommands& savedGames() { return m_savedGames; }
     gemrow::HelpWindow* helpWindow() const { return m_helpWindow; }
-    const gemrow::SoundCues& soundCues() const { return m_sound; }
 
     // The text the desktop shows for the program: "Gemrow", or "Gemrow - Пауза" while paused.
     QString applicationTitle() const { return m_clock.ApplicationTitle(); }

@@ -22,7 +22,6 @@ public:
     // Starts the sound thread and loads the module (its path) there; the first call does, later ones change
     // nothing. Until then every cue is skipped; a module that cannot be loaded leaves the game silent.
     void Load(const QString& module);
-    bool IsLoaded() const { return m_player != nullptr; }
 
     // Returns at once; the cue cuts off the one still playing. Without an audio device nothing is heard. A cue
     // asked for while the module is still loading plays once it is there.
