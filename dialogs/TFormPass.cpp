@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -31,6 +32,29 @@ public:
     }
 };
 
+// Puts what is typed in composed form before the twelve characters are counted, so that a letter typed as base
+// and accent is one character, as the code page keeps it: the line edit's own limit counts the accent as well.
+// Beyond twelve, what was just typed is cut where the cursor stands after it, as that limit cuts it.
+class ComposedEntry : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        QString composed = input.normalized(QString::NormalizationForm_C);
+        qsizetype cursor = std::min(input.left(pos).normalized(QString::NormalizationForm_C).size(), composed.size());
+        const qsizetype excess = std::min(composed.size() - kMaxPasswordLength, cursor);
+        if (excess > 0) {
+            composed.remove(cursor - excess, excess);
+            cursor -= excess;
+        }
+        composed.truncate(kMaxPasswordLength);
+        input = composed;
+        pos = static_cast<int>(std::min(cursor, composed.size()));
+        return Acceptable;
+    }
+};
+
 } // namespace
 
 TFormPass::TFormPass(QWidget* parent)
@@ -51,7 +75,7 @@ void TFormPass::CreateControls()
     EditPass->setObjectName(QStringLiteral("EditPass"));
     EditPass->setGeometry(kMargin, 32, 163, 21);
     EditPass->setFont(gemrow::PixelFont(QStringLiteral("MS Sans Serif"), 11, true, QFont::SansSerif));
-    EditPass->setMaxLength(kMaxPasswordLength);
+    EditPass->setValidator(new ComposedEntry(EditPass));
     auto* style = new HashPasswordStyle;
     style->setParent(this);
     EditPass->setStyle(style);

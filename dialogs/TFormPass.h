@@ -17,8 +17,8 @@ public:
     explicit TFormPass(QWidget* parent = nullptr);
 
     // Asks the player for a password: "<name>, введите пароль:" over an empty entry of at most twelve
-    // characters, each shown as "#". Returns what was typed, or nothing when the player cancelled (Отмена,
-    // Esc or the close box).
+    // characters, each shown as "#"; a letter typed as base and accent is composed into one as it is typed.
+    // Returns what was typed, or nothing when the player cancelled (Отмена, Esc or the close box).
     std::optional<QString> Ask(const QString& playerName);
 
     // The prompt of the last question, as shown.

@@ -37,4 +37,10 @@ inline PlayerNameText ToPlayerName(const QString& text)
     return ToShortString<PlayerNameText::kCapacity>(text);
 }
 
+// A typed password as a save stores it, composed like a name.
+inline PasswordText ToPassword(const QString& text)
+{
+    return ToShortString<PasswordText::kCapacity>(text);
+}
+
 } // namespace gemrow

@@ -2,6 +2,7 @@
 #include "SavedGameFile.h"
 
 #include "AtomicFile.h"
+#include "Cp1251.h"
 #include "RecordFields.h"
 
 #include <QFile>
@@ -112,6 +113,14 @@ SavedGameRead ReadSavedGameFile(const QString& path)
         return result;
     }
     return DecodeSavedGame(bytes);
+}
+
+bool TypedPasswordMatches(const TSavedGame& game, const QString& typed)
+{
+    if (PasswordMatches(game, ToPassword(typed).View()))
+        return true;
+    const QByteArray uncomposed = ToCp1251(typed.normalized(QString::NormalizationForm_D));
+    return PasswordMatches(game, uncomposed.toStdString());
 }
 
 bool WriteSavedGameFile(const QString& path, const TSavedGame& game)

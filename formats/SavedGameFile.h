@@ -47,6 +47,10 @@ SavedGameRead DecodeSavedGame(QByteArrayView bytes);
 // Opens the file read-only; a name that is not an existing regular file is CannotOpen and nothing is read.
 SavedGameRead ReadSavedGameFile(const QString& path);
 
+// Whether a password typed at a load opens the game: composed, as every save stores it now, or uncomposed,
+// as a save made before passwords were composed kept one typed as base letters and accents (each accent a "?").
+bool TypedPasswordMatches(const TSavedGame& game, const QString& typed);
+
 // Writes a temporary file beside the target and renames it over the target, so a failure leaves any old
 // file whole. False on any failure.
 bool WriteSavedGameFile(const QString& path, const TSavedGame& game);

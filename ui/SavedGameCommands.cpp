@@ -54,25 +54,22 @@ QString SavedGameCommands::ChooseFile(SavedGameDialog kind)
     return files.isEmpty() ? QString() : files.first();
 }
 
-std::optional<std::string> SavedGameCommands::AskPassword(const PlayerNameText& name)
+std::optional<QString> SavedGameCommands::AskPassword(const PlayerNameText& name)
 {
-    const std::optional<QString> typed = FormPass->Ask(FromShortString(name));
-    if (!typed)
-        return std::nullopt;
-    return ToCp1251(*typed).toStdString();
+    return FormPass->Ask(FromShortString(name));
 }
 
 void SavedGameCommands::Save()
 {
     m_clock.Pause();
 
-    const std::optional<std::string> typed = AskPassword(m_state.PlayerName);
+    const std::optional<QString> typed = AskPassword(m_state.PlayerName);
     if (!typed) {
         m_clock.Resume();
         return;
     }
     // Taken now that the prompt has closed, so the time it stood open counts; the file dialog's does not.
-    const TSavedGame game = SaveRecord(m_state, *typed, m_clock.Clock().PlayTime());
+    const TSavedGame game = SaveRecord(m_state, ToPassword(*typed).View(), m_clock.Clock().PlayTime());
 
     const QString path = ChooseFile(SavedGameDialog::Save);
     if (!path.isEmpty() && !WriteSavedGameFile(path, game))
@@ -102,12 +99,12 @@ void SavedGameCommands::Load()
             return;
         }
 
-        const std::optional<std::string> typed = AskPassword(read.game.PlayerName);
+        const std::optional<QString> typed = AskPassword(read.game.PlayerName);
         if (!typed) {
             m_clock.Resume();
             return;
         }
-        if (!PasswordMatches(read.game, *typed)) {
+        if (!TypedPasswordMatches(read.game, *typed)) {
             ShowError(QStringLiteral("Пароль введен неверно!"));
             m_clock.Resume();
             return;

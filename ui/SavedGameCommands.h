@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <optional>
-#include <string>
 
 class QFileDialog;
 class QWidget;
@@ -39,8 +38,8 @@ public:
 
 private:
     QString ChooseFile(SavedGameDialog kind);
-    // The entry in code page 1251, or nothing when the player cancelled.
-    std::optional<std::string> AskPassword(const PlayerNameText& name);
+    // What was typed, or nothing when the player cancelled.
+    std::optional<QString> AskPassword(const PlayerNameText& name);
 
     QWidget& m_owner;
     GameState& m_state;

@@ -45,6 +45,7 @@ private slots:
     void layout();
     void asksWithTheNameAndAnEmptyEntry();
     void entryTakesTwelveCharactersShownAsHashes();
+    void entryComposesBeforeCountingTwelve();
     void keyboardOrderStartsAtTheEntry();
     void closing_data();
     void closing();
@@ -122,6 +123,35 @@ void TestFormPass::entryTakesTwelveCharactersShownAsHashes()
     };
     QCOMPARE(AskAndAnswer(form, QStringLiteral("Игрок"), typeAscii), std::optional<QString>(QStringLiteral("Ab1")));
     QCOMPARE(shown, QStringLiteral("###"));
+}
+
+// "й" typed as "и" and a combining breve is one character of the twelve, and is returned as that one letter.
+void TestFormPass::entryComposesBeforeCountingTwelve()
+{
+    TFormPass form(nullptr);
+    QString shown;
+    QString afterHome;
+    const auto typeTwelveAndMore = [&] {
+        Type(form.focusWidget(), QStringLiteral("абвгдеёжзик") + QStringLiteral("и\u0306") + QStringLiteral("л"));
+        shown = Control<QLineEdit>(form, "EditPass")->displayText();
+        // A full entry takes nothing more, wherever the cursor stands.
+        QTest::keyClick(form.focusWidget(), Qt::Key_Home);
+        Type(form.focusWidget(), QStringLiteral("я"));
+        afterHome = Control<QLineEdit>(form, "EditPass")->text();
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+    };
+    QCOMPARE(AskAndAnswer(form, QStringLiteral("Игрок"), typeTwelveAndMore),
+             std::optional<QString>(QStringLiteral("абвгдеёжзикй")));
+    QCOMPARE(shown, QString(12, QLatin1Char('#')));
+    QCOMPARE(afterHome, QStringLiteral("абвгдеёжзикй"));
+
+    const auto typeOneLetter = [&] {
+        Type(form.focusWidget(), QStringLiteral("и\u0306"));
+        shown = Control<QLineEdit>(form, "EditPass")->displayText();
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+    };
+    QCOMPARE(AskAndAnswer(form, QStringLiteral("Игрок"), typeOneLetter), std::optional<QString>(QStringLiteral("й")));
+    QCOMPARE(shown, QStringLiteral("#"));
 }
 
 void TestFormPass::keyboardOrderStartsAtTheEntry()

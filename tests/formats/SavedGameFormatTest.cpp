@@ -174,6 +174,51 @@ TEST(Password, MatchesOnlyTheSameBytes)
     EXPECT_FALSE(PasswordMatches(game, ToCp1251(QStringLiteral("ёлка")).toStdString()));
 }
 
+// "й" typed as one letter or as "и" and a combining breve: a save stores both alike, and a save made before
+// passwords were composed, which kept the second as "и?", opens with "й" typed either way.
+TEST(Password, ALetterTypedAsBaseAndAccentIsTheLetter)
+{
+    const QString composed = QStringLiteral("Мой");
+    const QString decomposed = QStringLiteral("Мои\u0306");
+    const std::string stored = "\xCC\xEE\xE9";
+    const std::string storedBefore = "\xCC\xEE\xE8?";
+    EXPECT_EQ(ToPassword(composed).View(), stored);
+    EXPECT_EQ(ToPassword(decomposed).View(), stored);
+    ASSERT_EQ(ToCp1251(decomposed).toStdString(), storedBefore);
+    // Composed before the twelve are counted: twelve letters typed as base and accent are all kept.
+    QString twelve;
+    for (int i = 0; i < 12; ++i)
+        twelve += QStringLiteral("и\u0306");
+    EXPECT_EQ(ToPassword(twelve).View(), std::string(12, '\xE9'));
+
+    struct Case {
+        const char* name;
+        std::string stored;
+        QString typed;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"a save now, typed as one letter", stored, composed, true},
+        {"a save now, typed as base and accent", stored, decomposed, true},
+        {"a save from before, typed as one letter", storedBefore, composed, true},
+        {"a save from before, typed as base and accent", storedBefore, decomposed, true},
+        {"a save from before, of the most the entry took then", "\xE8?\xE8?\xE8?\xE8?\xE8?\xE8?",
+         QStringLiteral("йййййй"), true},
+        {"a save now, the base letter alone", stored, QStringLiteral("Мои"), false},
+        {"a save from before, the base letter alone", storedBefore, QStringLiteral("Мои"), false},
+        {"a save now, the bytes a save from before holds", stored, QStringLiteral("Мои?"), false},
+        {"a save now, one letter more", stored, QStringLiteral("Моий"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSavedGame game = SampleGame();
+        game.Password = PasswordText::FromBytes(ScramblePassword(c.stored));
+        const SavedGameRead read = DecodeSavedGame(EncodeSavedGame(game));
+        ASSERT_EQ(read.fault, SavedGameFault::None);
+        EXPECT_EQ(TypedPasswordMatches(read.game, c.typed), c.opens);
+    }
+}
+
 // One change to a sound record, and whether a load takes the result.
 struct RecordCase {
     const char* name;

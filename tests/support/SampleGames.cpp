@@ -15,7 +15,7 @@ TSavedGame SampleGame(const QString& name, const QString& password)
 {
     TSavedGame game;
     game.PlayerName = Name(name);
-    game.Password = PasswordText::FromBytes(ScramblePassword(ToCp1251(password).toStdString()));
+    game.Password = PasswordText::FromBytes(ScramblePassword(ToPassword(password).View()));
     game.Field = ParseBoard(R"(
         . . . . . . . . .
         . 1 . . . . . . .

@@ -94,6 +94,10 @@ private slots:
     void saveWritesTheRecord();
     void saveThenLoad_data();
     void saveThenLoad();
+    void passwordTypedEitherWay_data();
+    void passwordTypedEitherWay();
+    void saveFromBeforePasswordsWereComposed_data();
+    void saveFromBeforePasswordsWereComposed();
     void promptNamesThePlayer_data();
     void promptNamesThePlayer();
     void promptTimeCountsInTheSavedTimeOnly();
@@ -362,6 +366,82 @@ void TestSaveLoad::saveThenLoad()
     expected.Menus = {false, true, true, true};
     QCOMPARE(test::FormatBoard(St().Field), test::FormatBoard(saved.Field));
     QCOMPARE(Take(), expected);
+}
+
+// "й" typed as one letter or as "и" and a combining breve, at the save and at the load.
+void TestSaveLoad::passwordTypedEitherWay_data()
+{
+    QTest::addColumn<QString>("atSave");
+    QTest::addColumn<QString>("atLoad");
+    const QString letter = QStringLiteral("Мой");
+    const QString baseAndAccent = QStringLiteral("Мои\u0306");
+    QTest::newRow("one letter, then one letter") << letter << letter;
+    QTest::newRow("one letter, then base and accent") << letter << baseAndAccent;
+    QTest::newRow("base and accent, then one letter") << baseAndAccent << letter;
+    QTest::newRow("base and accent, then base and accent") << baseAndAccent << baseAndAccent;
+}
+
+void TestSaveLoad::passwordTypedEitherWay()
+{
+    QFETCH(QString, atSave);
+    QFETCH(QString, atLoad);
+
+    UseGame(test::SampleGame(QStringLiteral("Пётр"), QString()));
+    const QString path = Path("either.gmr");
+    f->ExpectDialogs({QStringLiteral("TFormPass"), QStringLiteral("TFormPass")});
+    chosen = {path};
+    AnswerPrompt(atSave);
+    Run(&TFormMain::MenuSaveClick);
+    QCOMPARE(f->messages, QStringList());
+    // Stored as the one letter, whichever way it was typed.
+    TSavedGame stored = test::SampleGame(QStringLiteral("Пётр"), QString());
+    stored.Password = PasswordText::FromBytes(ScramblePassword("\xCC\xEE\xE9"));
+    QCOMPARE(ReadRaw(path), EncodeSavedGame(stored));
+
+    St().PlayerName = test::Name(QStringLiteral("Другой"));
+    chosen = {path};
+    AnswerPrompt(atLoad);
+    Run(&TFormMain::MenuLoadClick);
+    QCOMPARE(f->messages, QStringList());
+    QCOMPARE(St().PlayerName, test::Name(QStringLiteral("Пётр")));
+}
+
+// A save made before passwords were composed kept "й" typed as base and accent as "и?"; it still opens.
+void TestSaveLoad::saveFromBeforePasswordsWereComposed_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("one letter") << QStringLiteral("Мой") << true;
+    QTest::newRow("base and accent") << QStringLiteral("Мои\u0306") << true;
+    QTest::newRow("the base letter alone") << QStringLiteral("Мои") << false;
+}
+
+void TestSaveLoad::saveFromBeforePasswordsWereComposed()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, opens);
+
+    TSavedGame old = test::SampleGame(QStringLiteral("Старый"), QString());
+    old.Password = PasswordText::FromBytes(ScramblePassword(ToCp1251(QStringLiteral("Мои\u0306")).toStdString()));
+    QCOMPARE(ScramblePassword(old.Password.View()), std::string("\xCC\xEE\xE8?"));
+    const QString path = Path("before.gmr");
+    WriteRaw(path, EncodeSavedGame(old));
+    const Snapshot before = Take();
+
+    chosen = {path};
+    f->ExpectDialogs({QStringLiteral("TFormPass")});
+    if (!opens)
+        f->ExpectMessages({kWrongPassword});
+    AnswerPrompt(entry);
+    Run(&TFormMain::MenuLoadClick);
+
+    if (opens) {
+        QCOMPARE(f->messages, QStringList());
+        QCOMPARE(St().PlayerName, test::Name(QStringLiteral("Старый")));
+    } else {
+        QCOMPARE(f->messages, QStringList{kWrongPassword});
+        QCOMPARE(Take(), before);
+    }
 }
 
 void TestSaveLoad::promptNamesThePlayer_data()
