@@ -4,6 +4,7 @@
 #include "BoardText.h"
 #include "Engine.h"
 #include "RecordingServices.h"
+#include "SavedGameChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -90,30 +91,5 @@ protected:
     RecordingServices ws{st};
     Engine engine{st, ws, ws};
 };
-
-// Every announced code on the board stands on a landing cell of the current announcement, with its colour,
-// and the three landing cells are distinct.
-inline ::testing::AssertionResult AnnouncementConsistent(const GameState& st)
-{
-    for (int i = 0; i < kNextCount; ++i)
-        for (int j = i + 1; j < kNextCount; ++j)
-            if (st.NextPos[i] == st.NextPos[j])
-                return ::testing::AssertionFailure() << "slots " << i + 1 << " and " << j + 1 << " share a cell";
-    for (std::uint8_t col = 0; col < kBoardSize; ++col)
-        for (std::uint8_t row = 0; row < kBoardSize; ++row) {
-            const std::int32_t code = st.Field[col][row];
-            if (!IsAnnounced(code))
-                continue;
-            bool found = false;
-            for (int slot = 0; slot < kNextCount; ++slot)
-                if (st.NextPos[slot] == CellPos{col, row} && st.NextColors[slot] == code - kAnnouncedBase)
-                    found = true;
-            if (!found)
-                return ::testing::AssertionFailure() << "cell (" << int(col) << ", " << int(row) << ") holds "
-                                                     << code << " but no slot announces it\n"
-                                                     << FormatBoard(st.Field);
-        }
-    return ::testing::AssertionSuccess();
-}
 
 } // namespace gemrow::test

@@ -57,7 +57,7 @@ TEST_F(FullBoardTest, LineCompletedByTheFillingDropIsScoredAndTheGameGoesOn)
     EXPECT_EQ(st.BallCount, 74);
     EXPECT_EQ(CountBalls(st.Field), 74);
     EXPECT_EQ(FormatBoard(st.Field).substr(80), "ce..d6.34\n");
-    EXPECT_TRUE(AnnouncementConsistent(st));
+    EXPECT_EQ(CheckBoard(st), "") << Board();
     EXPECT_EQ(ws.log, (Log{"RepaintGameField", "Enable MenuBack", "RepaintGameField", "RepaintGameField", "Sleep 100",
                            "UpdateScoreLabels", "RepaintGameField", "RepaintNextBalls"}));
     ASSERT_EQ(ws.boards.size(), 4u);
@@ -123,7 +123,7 @@ TEST_F(FullBoardTest, CoveredSlotOnAFullBoardTakesTheCellTheMoveLeftAndTheLineSt
     EXPECT_EQ(st.Score, 5);
     EXPECT_EQ(st.BallCount, 76);
     EXPECT_EQ(FormatBoard(st.Field).substr(70), "123456714\nabc..6232\n");
-    EXPECT_TRUE(AnnouncementConsistent(st));
+    EXPECT_EQ(CheckBoard(st), "") << Board();
 }
 
 TEST_F(FullBoardTest, StripClickThatFillsTheBoardEndsTheGameWithoutAScan)

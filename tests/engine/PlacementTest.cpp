@@ -131,7 +131,7 @@ TEST_F(PlacementTest, DropRelocatesTheBallOfACoveredLandingCell)
         EXPECT_EQ(st.BallCount, balls + 3);
         EXPECT_EQ(ws.log, Log{"RepaintGameField"});
         EXPECT_EQ(st.NextPos, (std::array<CellPos, 3>{CellPos{0, 0}, CellPos{0, 1}, CellPos{0, 2}}));
-        EXPECT_TRUE(AnnouncementConsistent(st));
+        EXPECT_EQ(CheckBoard(st), "") << Board();
     }
 }
 

@@ -2,6 +2,7 @@
 #include "BoardText.h"
 #include "RandomPlayer.h"
 #include "RecordingServices.h"
+#include "SavedGameChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -91,47 +92,6 @@ bool HasRun(const Grid& field)
     return false;
 }
 
-::testing::AssertionResult BoardSound(const GameState& st)
-{
-    if (st.BallCount != CountBalls(st.Field))
-        return ::testing::AssertionFailure() << "BallCount " << st.BallCount << ", balls on the board "
-                                             << CountBalls(st.Field);
-    for (const auto& column : st.Field)
-        for (const std::int32_t code : column)
-            if (!(code == kEmptyCell || IsBall(code) || IsAnnounced(code)))
-                return ::testing::AssertionFailure() << "code " << code << " on the board";
-    for (int i = 0; i < kNextCount; ++i) {
-        const CellPos p = st.NextPos[i];
-        if (p.col >= kBoardSize || p.row >= kBoardSize)
-            return ::testing::AssertionFailure() << "slot " << i + 1 << " is off the board";
-        if (st.NextColors[i] < 1 || st.NextColors[i] > kColorCount)
-            return ::testing::AssertionFailure() << "slot " << i + 1 << " has colour " << st.NextColors[i];
-        for (int j = i + 1; j < kNextCount; ++j)
-            if (p == st.NextPos[j])
-                return ::testing::AssertionFailure() << "slots " << i + 1 << " and " << j + 1 << " share a cell";
-        const std::int32_t code = st.Field[p.col][p.row];
-        // An instant move off a landing cell leaves it empty until its ball drops.
-        if (!(code == kAnnouncedBase + st.NextColors[i] || IsBall(code) || code == kEmptyCell))
-            return ::testing::AssertionFailure() << "slot " << i + 1 << "'s cell holds " << code;
-        if (st.GameStatus == Status::Over && !IsBall(code))
-            return ::testing::AssertionFailure() << "game over, yet slot " << i + 1 << "'s ball has not dropped";
-    }
-    for (std::uint8_t col = 0; col < kBoardSize; ++col)
-        for (std::uint8_t row = 0; row < kBoardSize; ++row) {
-            const std::int32_t code = st.Field[col][row];
-            if (!IsAnnounced(code))
-                continue;
-            bool announced = false;
-            for (int i = 0; i < kNextCount; ++i)
-                announced = announced
-                            || (st.NextPos[i] == CellPos{col, row} && st.NextColors[i] == code - kAnnouncedBase);
-            if (!announced)
-                return ::testing::AssertionFailure() << "(" << int(col) << ", " << int(row) << ") holds " << code
-                                                     << " but no slot announces it";
-        }
-    return ::testing::AssertionSuccess();
-}
-
 TEST(SoakTest, RandomGamesKeepTheBoardSound)
 {
     constexpr int kGames = 3000;
@@ -151,7 +111,7 @@ TEST(SoakTest, RandomGamesKeepTheBoardSound)
         player.greedyPercent = game % 3 == 0 ? 90 : 0;
 
         engine.NewGame();
-        ASSERT_TRUE(BoardSound(st)) << FormatBoard(st.Field);
+        ASSERT_EQ(CheckBoard(st), "") << FormatBoard(st.Field);
         ASSERT_EQ(st.BallCount, 3);
         GameState beforeLastMove = st;
         int actions = 0;
@@ -162,7 +122,7 @@ TEST(SoakTest, RandomGamesKeepTheBoardSound)
 
             const RandomPlayer::Action action = player.Act();
 
-            ASSERT_TRUE(BoardSound(st)) << FormatBoard(st.Field);
+            ASSERT_EQ(CheckBoard(st), "") << FormatBoard(st.Field);
             ASSERT_EQ(ws.menuBack, st.UndoAvailable);
             ASSERT_TRUE(st.GameStatus == Status::Playing || st.GameStatus == Status::Over);
             if (st.GameStatus == Status::Over) {

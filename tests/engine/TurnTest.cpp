@@ -232,7 +232,7 @@ TEST_F(TurnTest, MoveThatCompletesALineDropsNothingAndUndoBringsTheLineBack)
     EXPECT_EQ(st.Score, 15);
     EXPECT_EQ(st.NextPos, before.NextPos);
     EXPECT_EQ(st.NextColors, before.NextColors);
-    EXPECT_TRUE(AnnouncementConsistent(st));
+    EXPECT_EQ(CheckBoard(st), "") << Board();
 
     engine.MenuBackClick();
 

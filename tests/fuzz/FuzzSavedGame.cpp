@@ -11,36 +11,13 @@ namespace {
 
 constexpr int kMaxActions = 256;
 
-// The load's promises (test::Playable) for a game in play, where a landing cell may also have been emptied by a move.
+// The board's rules after every step of play; a broken one is printed before the abort.
 void CheckBoard(const GameState& st)
 {
-    int balls = 0;
-    for (const auto& column : st.Field)
-        for (const std::int32_t code : column) {
-            FUZZ_CHECK(code == 0 || IsBall(code) || IsAnnounced(code));
-            balls += IsBall(code);
-        }
-    FUZZ_CHECK(st.BallCount == balls);
-    FUZZ_CHECK(balls <= kBoardSize * kBoardSize);
-    if (st.GameStatus == Status::Playing)
-        FUZZ_CHECK(balls < kFullBoard);
-    for (int i = 0; i < kNextCount; ++i) {
-        const CellPos p = st.NextPos[i];
-        FUZZ_CHECK(p.col < kBoardSize && p.row < kBoardSize);
-        FUZZ_CHECK(st.NextColors[i] >= 1 && st.NextColors[i] <= kColorCount);
-        for (int j = 0; j < i; ++j)
-            FUZZ_CHECK(!(p == st.NextPos[j]));
-    }
-    for (std::uint8_t col = 0; col < kBoardSize; ++col)
-        for (std::uint8_t row = 0; row < kBoardSize; ++row) {
-            if (!IsAnnounced(st.Field[col][row]))
-                continue;
-            bool announced = false;
-            for (int i = 0; i < kNextCount; ++i)
-                announced |= st.NextPos[i] == CellPos{col, row} && st.Field[col][row] == kAnnouncedBase + st.NextColors[i];
-            FUZZ_CHECK(announced);
-        }
-    FUZZ_CHECK(st.Score >= 0);
+    const std::string fault = test::CheckBoard(st);
+    if (!fault.empty())
+        std::fprintf(stderr, "board: %s\n", fault.c_str());
+    FUZZ_CHECK(fault.empty());
 }
 
 void CheckRecord(QByteArrayView bytes, const SavedGameRead& read)
