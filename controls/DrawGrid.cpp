@@ -110,7 +110,8 @@ void DrawGrid::DrawFrame(QPainter& painter, const QRect& rect)
 
 GridMouse DrawGrid::Report(const QMouseEvent* event, bool doubleClick) const
 {
-    return GridMouse{event->button(), event->modifiers(), event->buttons(), doubleClick, event->position().toPoint()};
+    const QPoint pos = event->position().toPoint();
+    return GridMouse{event->button(), event->modifiers(), event->buttons(), doubleClick, pos, MouseToCell(pos)};
 }
 
 void DrawGrid::mousePressEvent(QMouseEvent* event)
@@ -201,8 +202,8 @@ void DrawGrid::CellCursorKey(QKeyEvent* event)
         return; // a key held down acts once
     // A left press and release on the cursor's cell, as the mouse would make them, with the keys held.
     const QPoint centre = cellRect(m_cursor.x(), m_cursor.y()).center();
-    emit mousePressed(GridMouse{Qt::LeftButton, event->modifiers(), Qt::LeftButton, false, centre});
-    emit mouseReleased(GridMouse{Qt::LeftButton, event->modifiers(), Qt::NoButton, false, centre});
+    emit mousePressed(GridMouse{Qt::LeftButton, event->modifiers(), Qt::LeftButton, false, centre, m_cursor});
+    emit mouseReleased(GridMouse{Qt::LeftButton, event->modifiers(), Qt::NoButton, false, centre, m_cursor});
 }
 
 void DrawGrid::focusInEvent(QFocusEvent* event)

@@ -12,14 +12,18 @@
 
 class QPainter;
 
-// What a mouse event carried, as the owner needs it to tell a plain press from a chord or a double click.
+// What a press or release carried, as the owner needs it to tell a plain press from a chord or a double click,
+// and the cell it happened on.
 struct GridMouse {
     Qt::MouseButton button = Qt::NoButton;
     Qt::KeyboardModifiers modifiers;
     // Buttons down after the event: includes the pressed button on a press, excludes the released one on a release.
     Qt::MouseButtons buttons;
     bool doubleClick = false;
+    // Where the mouse was, in the grid's coordinates; for a key, the centre of the cursor's cell.
     QPoint pos;
+    // The cell under the mouse or the cursor's cell; (-1, -1) when the mouse was on the frame or outside.
+    QPoint cell{-1, -1};
 };
 
 class DrawGrid : public QWidget {
@@ -35,7 +39,7 @@ public:
     enum class KeyboardUse {
         None,
         // The arrow keys move a cursor from cell to cell, stopping at the edges; Space or Return on a cell is a
-        // left press and release there, reported as the mouse's are, with the keys held. The cursor shows from
+        // left press and release on that cell, reported as the mouse's are, with the keys held. The cursor shows from
         // the first key to the next mouse press on the grid, starting at the centre cell; a key pressed while
         // it is hidden only shows it again where it was.
         CellCursor,

@@ -338,8 +338,7 @@ void TFormMain::DrawGridGameFieldMouseDown(const GridMouse& mouse)
     gemrow::MouseButton button;
     if (!ToEngineButton(mouse.button, button))
         return;
-    const QPoint cell = m_ui.DrawGridGameField->MouseToCell(mouse.pos);
-    m_engine.DrawGridGameFieldMouseDown(button, ToShiftState(mouse), cell.x(), cell.y());
+    m_engine.DrawGridGameFieldMouseDown(button, ToShiftState(mouse), mouse.cell.x(), mouse.cell.y());
 }
 
 void TFormMain::DrawGridGameFieldMouseUp(const GridMouse& mouse)
@@ -347,8 +346,7 @@ void TFormMain::DrawGridGameFieldMouseUp(const GridMouse& mouse)
     gemrow::MouseButton button;
     if (!ToEngineButton(mouse.button, button))
         return;
-    const QPoint cell = m_ui.DrawGridGameField->MouseToCell(mouse.pos);
-    m_engine.DrawGridGameFieldMouseUp(button, ToShiftState(mouse), cell.x(), cell.y());
+    m_engine.DrawGridGameFieldMouseUp(button, ToShiftState(mouse), mouse.cell.x(), mouse.cell.y());
 }
 
 void TFormMain::DrawGridNextBallsClick()

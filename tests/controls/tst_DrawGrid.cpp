@@ -1,4 +1,4 @@
-// The draw grid's size, cell lookup and mouse reports.
+// The draw grid's size, cell lookup, and its mouse and keyboard reports.
 #include "DrawGrid.h"
 
 #include <QPainter>
@@ -13,6 +13,7 @@ private slots:
     void mouseToCell_data();
     void mouseToCell();
     void pressAndReleaseReportButtonsAndKeys();
+    void keysReportTheCursorsCell();
     void secondPressOfDoubleClickSaysSo();
     void clickNeedsLeftPressAndReleaseOnTheGrid();
     void everyCellIsPaintedByItsOwner();
@@ -82,8 +83,38 @@ void TestDrawGrid::pressAndReleaseReportButtonsAndKeys()
     QCOMPARE(presses[0].buttons, Qt::MouseButtons(Qt::LeftButton));
     QVERIFY(!presses[0].doubleClick);
     QCOMPARE(presses[0].pos, QPoint(50, 60));
+    QCOMPARE(presses[0].cell, QPoint(1, 1));
     QCOMPARE(releases[0].buttons, Qt::MouseButtons());
     QCOMPARE(releases[0].pos, QPoint(90, 60));
+    QCOMPARE(releases[0].cell, QPoint(2, 1));
+
+    // On the frame and outside the grid the report names no cell.
+    QTest::mousePress(&grid, Qt::LeftButton, Qt::NoModifier, QPoint(1, 100));
+    QTest::mouseRelease(&grid, Qt::LeftButton, Qt::NoModifier, QPoint(-30, 400));
+    QCOMPARE(presses.size(), 2);
+    QCOMPARE(presses[1].cell, QPoint(-1, -1));
+    QCOMPARE(releases[1].cell, QPoint(-1, -1));
+}
+
+void TestDrawGrid::keysReportTheCursorsCell()
+{
+    DrawGrid grid(9, 9, QSize(40, 40), 0);
+    grid.setKeyboardUse(DrawGrid::KeyboardUse::CellCursor);
+    QList<GridMouse> presses, releases;
+    connect(&grid, &DrawGrid::mousePressed, [&](const GridMouse& m) { presses << m; });
+    connect(&grid, &DrawGrid::mouseReleased, [&](const GridMouse& m) { releases << m; });
+    QTest::keyClick(&grid, Qt::Key_Left); // shows the cursor at the centre, no more
+    QTest::keyClick(&grid, Qt::Key_Left);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::keyClick(&grid, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(presses.size(), 1);
+    QCOMPARE(releases.size(), 1);
+    QCOMPARE(presses[0].cell, QPoint(3, 5));
+    QCOMPARE(releases[0].cell, QPoint(3, 5));
+    QCOMPARE(presses[0].button, Qt::LeftButton);
+    QCOMPARE(presses[0].modifiers, Qt::ControlModifier);
+    QCOMPARE(presses[0].buttons, Qt::MouseButtons(Qt::LeftButton));
+    QCOMPARE(releases[0].buttons, Qt::MouseButtons());
 }
 
 void TestDrawGrid::secondPressOfDoubleClickSaysSo()
