@@ -1,6 +1,9 @@
 // The grid's frame and lines, the cell under a point, and mouse presses and keys turned into reports.
 #include "DrawGrid.h"
 
+#include "DrawGridAccessible.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -47,6 +50,7 @@ DrawGrid::DrawGrid(int columns, int rows, QSize cellSize, int gridLineWidth, QWi
     : QWidget(parent), m_columns(columns), m_rows(rows), m_cellSize(cellSize), m_lineWidth(gridLineWidth),
       m_cursor(columns / 2, rows / 2)
 {
+    InstallDrawGridAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(2 * kBorder + columns * cellSize.width() + (columns - 1) * gridLineWidth,
@@ -66,6 +70,52 @@ QPoint DrawGrid::MouseToCell(QPoint pos) const
     if (col < 0 || row < 0)
         return QPoint(-1, -1);
     return QPoint(col, row);
+}
+
+void DrawGrid::setCellNamer(CellNamer namer)
+{
+    m_namer = std::move(namer);
+    m_announcedNames = CurrentNames();
+}
+
+QString DrawGrid::cellName(int col, int row) const
+{
+    return m_namer ? m_namer(col, row) : QString();
+}
+
+std::vector<QString> DrawGrid::CurrentNames() const
+{
+    std::vector<QString> names(m_columns * m_rows);
+    for (int row = 0; row < m_rows; ++row)
+        for (int col = 0; col < m_columns; ++col)
+            names[cellIndex(col, row)] = cellName(col, row);
+    return names;
+}
+
+void DrawGrid::announceCellNames()
+{
+    std::vector<QString> names = CurrentNames();
+    // Kept up to date even with nobody listening, so a screen reader started later hears only later changes.
+    if (QAccessible::isActive()) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == m_announcedNames[i])
+                continue;
+            QAccessibleEvent event(this, QAccessible::NameChanged);
+            event.setChild(static_cast<int>(i));
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    m_announcedNames = std::move(names);
+}
+
+void DrawGrid::AnnounceFocus()
+{
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    if (m_keyboardUse == KeyboardUse::CellCursor && m_cursorShown)
+        event.setChild(cellIndex(m_cursor.x(), m_cursor.y()));
+    QAccessible::updateAccessibility(&event);
 }
 
 void DrawGrid::paintEvent(QPaintEvent* event)
@@ -150,6 +200,7 @@ void DrawGrid::ShowCursor(bool shown)
         return;
     m_cursorShown = shown;
     update(cellRect(m_cursor.x(), m_cursor.y()));
+    AnnounceFocus();
 }
 
 void DrawGrid::keyPressEvent(QKeyEvent* event)
@@ -194,8 +245,11 @@ void DrawGrid::CellCursorKey(QKeyEvent* event)
         const QPoint moved(std::clamp(m_cursor.x() + step.x(), 0, m_columns - 1),
                            std::clamp(m_cursor.y() + step.y(), 0, m_rows - 1));
         update(cellRect(m_cursor.x(), m_cursor.y()));
+        if (moved == m_cursor)
+            return; // at the edge: the cell keeps the focus it has
         m_cursor = moved;
         update(cellRect(m_cursor.x(), m_cursor.y()));
+        AnnounceFocus();
         return;
     }
     if (event->isAutoRepeat())
@@ -210,6 +264,10 @@ void DrawGrid::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     update();
+    // The window announces the grid as focused once this returns; the cursor's cell then takes the focus
+    // from it.
+    if (m_keyboardUse == KeyboardUse::CellCursor && m_cursorShown)
+        QMetaObject::invokeMethod(this, &DrawGrid::AnnounceFocus, Qt::QueuedConnection);
 }
 
 void DrawGrid::focusOutEvent(QFocusEvent* event)

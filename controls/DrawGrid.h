@@ -1,14 +1,16 @@
-// A grid whose cells its owner paints: sunken frame, grid lines, cell lookup, raw mouse reports, and the
-// keyboard's cell cursor or click.
+// A grid whose cells its owner paints and names: sunken frame, grid lines, cell lookup, raw mouse reports, the
+// keyboard's cell cursor or click, and the cells as assistive technologies read them.
 #pragma once
 
 #include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -48,6 +50,8 @@ public:
     };
 
     using CellPainter = std::function<void(int col, int row, const QRect& rect, QPainter& painter)>;
+    // What a cell says to assistive technologies: what a sighted player sees there, in words.
+    using CellNamer = std::function<QString(int col, int row)>;
 
     // Lines lie only between cells; the widget takes the exact size the cells, lines and frame need.
     DrawGrid(int columns, int rows, QSize cellSize, int gridLineWidth, QWidget* parent = nullptr);
@@ -63,12 +67,26 @@ public:
     QRect cellRect(int col, int row) const;
 
     void setKeyboardUse(KeyboardUse use) { m_keyboardUse = use; }
+    KeyboardUse keyboardUse() const { return m_keyboardUse; }
     QPoint cursorCell() const { return m_cursor; }
     bool cursorShown() const { return m_cursorShown; }
 
     // The cell under pos, or (-1, -1) when pos lies on the frame or outside the grid. A point on a grid line
     // belongs to the cell left of or above it.
     QPoint MouseToCell(QPoint pos) const;
+
+    // Assistive technologies see a grid of one row or one column as a list, any other as a table; either way
+    // each cell has its row and column, and the cells come row by row.
+    bool readsAsList() const { return m_rows == 1 || m_columns == 1; }
+    int cellIndex(int col, int row) const { return row * m_columns + col; }
+    // The names the cells have now count as announced.
+    void setCellNamer(CellNamer namer);
+    // Empty when the owner names no cells.
+    QString cellName(int col, int row) const;
+    // One name change event for each cell whose name differs from the one last announced. The owner calls it
+    // when a change is complete: the names are read here, never on a repaint, so an animation's frames wait on
+    // no assistive technology.
+    void announceCellNames();
 
 signals:
     void mousePressed(const GridMouse& mouse);
@@ -89,6 +107,9 @@ private:
     GridMouse Report(const QMouseEvent* event, bool doubleClick) const;
     void CellCursorKey(QKeyEvent* event);
     void ShowCursor(bool shown);
+    // The accessible focus: the cursor's cell while it shows, else the grid itself.
+    void AnnounceFocus();
+    std::vector<QString> CurrentNames() const;
     static void DrawFrame(QPainter& painter, const QRect& rect);
 
     int m_columns;
@@ -97,6 +118,8 @@ private:
     int m_lineWidth;
     QColor m_lineColor{192, 192, 192};
     CellPainter m_painter;
+    CellNamer m_namer;
+    std::vector<QString> m_announcedNames;
     bool m_leftPressInside = false;
     KeyboardUse m_keyboardUse = KeyboardUse::None;
     QPoint m_cursor;

@@ -13,10 +13,11 @@ player=(
 # Tests, fuzzing, benchmarks, the whole-program checks under Xvfb and the Wayland tests under a headless Weston;
 # the desktop entry's and the metainfo file's validators; the Debian package (dpkg-shlibdeps, and file, which
 # CPack runs to find the programs) and lintian, which checks it as Debian does; the private sound server with a
-# null sink (tools/with-null-audio.sh), the start-up measurement's X input driver and its peer program.
+# null sink (tools/with-null-audio.sh), the start-up measurement's X input driver and its peer program; Qt's
+# private headers, through which the accessibility tests switch accessibility on without an AT-SPI bus.
 developer=(
   "${player[@]}"
-  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev qt6-base-private-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils weston
   desktop-file-utils appstream

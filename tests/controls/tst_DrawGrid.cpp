@@ -1,6 +1,8 @@
-// The draw grid's size, cell lookup, and its mouse and keyboard reports.
+// The draw grid's size, cell lookup, its mouse and keyboard reports, and what assistive technologies read in it.
+#include "AccessibleEvents.h"
 #include "DrawGrid.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,7 +19,24 @@ private slots:
     void secondPressOfDoubleClickSaysSo();
     void clickNeedsLeftPressAndReleaseOnTheGrid();
     void everyCellIsPaintedByItsOwner();
+    void cellsReadAsATableOrAList_data();
+    void cellsReadAsATableOrAList();
+    void cursorIsTheAccessibleFocus();
+    void onlyChangedNamesAreAnnounced();
+    void cellInterfacesGoWithTheGrid();
 };
+
+using gemrow::test::AccessibleEvents;
+
+namespace {
+
+// Each cell named by its column and row.
+QString Coordinates(int col, int row)
+{
+    return QStringLiteral("%1,%2").arg(col).arg(row);
+}
+
+} // namespace
 
 void TestDrawGrid::sizeIncludesFrameAndLines_data()
 {
@@ -161,6 +180,140 @@ void TestDrawGrid::everyCellIsPaintedByItsOwner()
     QCOMPARE(image.pixelColor(grid.cellRect(2, 0).center()), QColor(20, 0, 0));
     QCOMPARE(image.pixelColor(22, 10), QColor(192, 192, 192)); // the grid line
     QCOMPARE(image.pixelColor(0, 0), QColor(128, 128, 128));   // the sunken frame's dark outer edge
+}
+
+void TestDrawGrid::cellsReadAsATableOrAList_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("cellRole");
+    QTest::newRow("board") << 9 << 9 << 0 << int(QAccessible::Table) << int(QAccessible::Cell);
+    QTest::newRow("strip") << 3 << 1 << 1 << int(QAccessible::List) << int(QAccessible::ListItem);
+}
+
+void TestDrawGrid::cellsReadAsATableOrAList()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(int, line);
+    QFETCH(int, role);
+    QFETCH(int, cellRole);
+    DrawGrid grid(columns, rows, QSize(20, 20), line);
+    grid.setAccessibleName(QStringLiteral("Сетка"));
+    grid.setCellNamer(Coordinates);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+    QVERIFY(table);
+    QCOMPARE(int(table->role()), role);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Сетка"));
+    QCOMPARE(table->childCount(), columns * rows);
+    QAccessibleTableInterface* shape = table->tableInterface();
+    QVERIFY(shape);
+    QCOMPARE(shape->columnCount(), columns);
+    QCOMPARE(shape->rowCount(), rows);
+    QVERIFY(!shape->cellAt(rows, 0));
+    QVERIFY(!shape->cellAt(0, columns));
+
+    // Row by row, every cell where the table says, with its place and its owner's name.
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < columns; ++col) {
+            const int index = row * columns + col;
+            QAccessibleInterface* cell = table->child(index);
+            QVERIFY(cell);
+            QCOMPARE(shape->cellAt(row, col), cell);
+            QCOMPARE(cell->parent(), table);
+            QCOMPARE(table->indexOfChild(cell), index);
+            QCOMPARE(int(cell->role()), cellRole);
+            QCOMPARE(cell->text(QAccessible::Name), Coordinates(col, row));
+            QAccessibleTableCellInterface* place = cell->tableCellInterface();
+            QVERIFY(place);
+            QCOMPARE(place->columnIndex(), col);
+            QCOMPARE(place->rowIndex(), row);
+            QCOMPARE(place->table(), table);
+            const QRect onScreen(grid.mapToGlobal(grid.cellRect(col, row).topLeft()), grid.cellRect(col, row).size());
+            QCOMPARE(cell->rect(), onScreen);
+            QCOMPARE(table->childAt(onScreen.center().x(), onScreen.center().y()), cell);
+        }
+    }
+    const QPoint frame = grid.mapToGlobal(QPoint(0, 0));
+    QVERIFY(!table->childAt(frame.x(), frame.y()));
+}
+
+void TestDrawGrid::cursorIsTheAccessibleFocus()
+{
+    DrawGrid grid(9, 9, QSize(40, 40), 0);
+    grid.setKeyboardUse(DrawGrid::KeyboardUse::CellCursor);
+    grid.setFocusPolicy(Qt::StrongFocus);
+    grid.setCellNamer(Coordinates);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowActive(&grid));
+    grid.setFocus();
+    QVERIFY(grid.hasFocus());
+    AccessibleEvents events;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+    QCOMPARE(table->focusChild(), table); // no cursor yet: the grid itself
+
+    QTest::keyClick(&grid, Qt::Key_Up);    // shows the cursor at the centre
+    QTest::keyClick(&grid, Qt::Key_Right); // (5, 4)
+    QTest::keyClick(&grid, Qt::Key_Space); // a click: the focus stays
+    QCOMPARE(events.Children(QAccessible::Focus, &grid), (QList<int>{4 * 9 + 4, 4 * 9 + 5}));
+    QAccessibleInterface* cell = table->child(4 * 9 + 5);
+    QCOMPARE(table->focusChild(), cell);
+    QVERIFY(cell->state().focused);
+    QVERIFY(!table->child(4 * 9 + 4)->state().focused);
+
+    // At the edge the cursor stays and says nothing new.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(&grid, Qt::Key_Right);
+    QCOMPARE(events.Children(QAccessible::Focus, &grid).size(), 2 + 3);
+    QCOMPARE(events.Children(QAccessible::Focus, &grid).last(), 4 * 9 + 8);
+
+    // The mouse hides the cursor and gives the focus back to the grid.
+    events.notes.clear();
+    QTest::mousePress(&grid, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QTest::mouseRelease(&grid, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QCOMPARE(events.Children(QAccessible::Focus, &grid), QList<int>{-1});
+    QCOMPARE(table->focusChild(), table);
+    QVERIFY(!cell->state().focused);
+
+    // Focus coming back to the grid while its cursor shows ends on the cursor's cell, after the grid's own.
+    QTest::keyClick(&grid, Qt::Key_Down); // shows the cursor again at (8, 4)
+    grid.clearFocus();
+    events.notes.clear();
+    grid.setFocus();
+    QTRY_VERIFY(!events.Children(QAccessible::Focus, &grid).isEmpty()
+                && events.Children(QAccessible::Focus, &grid).last() == 4 * 9 + 8);
+}
+
+void TestDrawGrid::onlyChangedNamesAreAnnounced()
+{
+    DrawGrid grid(3, 1, QSize(20, 20), 1);
+    QStringList names = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    grid.setCellNamer([&names](int col, int) { return names[col]; });
+    AccessibleEvents events;
+    grid.announceCellNames();
+    QVERIFY(events.notes.isEmpty()); // the names the namer came with count as announced
+
+    names = {QStringLiteral("x"), QStringLiteral("b"), QStringLiteral("y")};
+    grid.announceCellNames();
+    QCOMPARE(events.Children(QAccessible::NameChanged, &grid), (QList<int>{0, 2}));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&grid)->child(2)->text(QAccessible::Name), QStringLiteral("y"));
+    grid.announceCellNames();
+    QCOMPARE(events.notes.size(), 2);
+}
+
+void TestDrawGrid::cellInterfacesGoWithTheGrid()
+{
+    auto* grid = new DrawGrid(3, 1, QSize(20, 20), 1);
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(grid)->child(1);
+    const QAccessible::Id id = QAccessible::uniqueId(cell);
+    QCOMPARE(QAccessible::accessibleInterface(id), cell);
+    delete grid;
+    QVERIFY(!QAccessible::accessibleInterface(id));
 }
 
 QTEST_MAIN(TestDrawGrid)
