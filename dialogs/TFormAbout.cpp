@@ -57,6 +57,7 @@ void TFormAbout::CreateControls()
     ImageGameIcon->setObjectName(QStringLiteral("ImageGameIcon"));
     ImageGameIcon->setGeometry(102, 8, 32, 32);
     ImageGameIcon->setIcon(gemrow::GameIcon());
+    ImageGameIcon->setAccessibleName(QStringLiteral("Значок игры"));
 
     LabelGameName = PlaceLabel<QLabel>(this, "LabelGameName", QStringLiteral("Игра Gemrow"), {54, 48, 129, 23},
                                        gemrow::PixelFont(QStringLiteral("Times New Roman"), 21, false, QFont::Serif));

@@ -80,6 +80,7 @@ void TFormPass::CreateControls()
     style->setParent(this);
     EditPass->setStyle(style);
     EditPass->setEchoMode(QLineEdit::Password);
+    LabelAsk->setBuddy(EditPass); // the prompt names the edit for assistive technologies
 
     ButtonOk = new QPushButton(QStringLiteral("Ok"), this);
     ButtonOk->setObjectName(QStringLiteral("ButtonOk"));

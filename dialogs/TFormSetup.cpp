@@ -51,6 +51,7 @@ void TFormSetup::CreateControls()
     EditPlayerName->setPalette(editPalette);
     EditPlayerName->setText(QStringLiteral("Инкогнито"));
     connect(EditPlayerName, &QLineEdit::textChanged, this, &TFormSetup::EditPlayerNameChange);
+    LabelPlayerName->setBuddy(EditPlayerName); // the caption names the edit for assistive technologies
 
     GroupBoxNext = Place<QGroupBox>(this, "GroupBoxNext", 8, 56, 129, 105);
     GroupBoxNext->setTitle(QStringLiteral(" Следующие шары "));

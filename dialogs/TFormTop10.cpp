@@ -78,6 +78,7 @@ void TFormTop10::CreateControls()
     StringGridTop10->setPalette(palette);
     header->setPalette(palette);
     StringGridTop10->setEnabled(false);
+    StringGridTop10->setAccessibleName(QStringLiteral("Рекорды"));
 
     ButtonOk = new QPushButton(QStringLiteral("OK"), this);
     ButtonOk->setObjectName(QStringLiteral("ButtonOk"));

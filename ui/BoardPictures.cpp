@@ -1,6 +1,7 @@
 // Loading and drawing the pictures, and mapping cell codes to them.
 #include "BoardPictures.h"
 
+#include "CellContents.h"
 #include "PaletteBitmap.h"
 #include "ResourceNames.h"
 #include "art/Pictures.h"
@@ -134,20 +135,12 @@ const QPixmap& BoardPictures::ForStripColor(std::int32_t color, double ratio)
 
 const QPixmap& BoardPictures::ForBoardCell(const GameState& state, int col, int row, double ratio)
 {
-    std::int32_t code = state.Field[col][row];
-    if (!state.ShowNextOnField && code > kAnnouncedBase)
-        code = kEmptyCell;
-    if (state.Selected && state.SelCol == col && state.SelRow == row)
-        code += kSelectedOffset;
-    return ForBoardCode(code, ratio);
+    return ForBoardCode(ShownBoardCode(state, col, row), ratio);
 }
 
 const QPixmap& BoardPictures::ForStripCell(const GameState& state, int col, double ratio)
 {
-    const bool inGame = state.GameStatus == Status::Playing || state.GameStatus == Status::Paused;
-    if (!inGame || !state.ShowNextColors)
-        return ForStripColor(0, ratio);
-    return ForStripColor(state.NextColors[col], ratio);
+    return ForStripColor(ShownStripColor(state, col), ratio);
 }
 
 void BoardPictures::Draw(QPainter& painter, const QRect& rect, const QPixmap& picture)

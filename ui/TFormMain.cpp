@@ -1,6 +1,7 @@
 // The main window: construction, layout, menu, the handlers of its commands and grids, and its services.
 #include "TFormMain.h"
 
+#include "AccessibleBoard.h"
 #include "BoldCaption.h"
 #include "Cp1251.h"
 #include "DrawGrid.h"
@@ -156,6 +157,15 @@ void TFormMain::CreateComponents()
     m_ui.DrawGridNextBalls->setFocusPolicy(Qt::TabFocus);
     setTabOrder(m_ui.DrawGridGameField, m_ui.DrawGridNextBalls);
     m_ui.DrawGridGameField->setFocus();
+
+    // For assistive technologies: the board has a name of its own, the strip takes its caption's, the scores
+    // are labelled by their titles, and the cells name what they show.
+    m_ui.DrawGridGameField->setAccessibleName(QStringLiteral("Игровое поле"));
+    m_ui.LabelNextBalls->setBuddy(m_ui.DrawGridNextBalls);
+    m_ui.LabelGameScoreTitle->setBuddy(m_ui.LabelGameScore);
+    m_ui.LabelBestScoreTitle->setBuddy(m_ui.LabelBestScore);
+    m_accessible = std::make_unique<AccessibleBoard>(m_state, m_ui.DrawGridGameField, m_ui.DrawGridNextBalls,
+                                                     m_ui.LabelGameScore);
 
     m_ui.GameTimer = m_clock.Timer();
     connect(m_ui.GameTimer, &QTimer::timeout, this, &TFormMain::GameTimerTimer);
@@ -359,11 +369,13 @@ void TFormMain::DrawGridNextBallsClick()
 void TFormMain::RepaintGameField()
 {
     m_ui.DrawGridGameField->repaint();
+    m_accessible->Changed();
 }
 
 void TFormMain::RepaintNextBalls()
 {
     m_ui.DrawGridNextBalls->repaint();
+    m_accessible->Changed();
 }
 
 void TFormMain::UpdateScoreLabels()
@@ -376,6 +388,7 @@ void TFormMain::UpdateScoreLabels()
     if (best.Points > 0)
         hint = FromShortString(best.Name) + QStringLiteral(" - ") + QString::fromStdString(FormatPlayTime(best.GameTime));
     m_ui.LabelBestScore->setToolTip(hint);
+    m_accessible->Changed();
 }
 
 void TFormMain::SetMenuEnabled(gemrow::MenuItem item, bool enabled)

@@ -14,6 +14,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
+
 class DrawGrid;
 class QAction;
 class QLabel;
@@ -24,6 +26,7 @@ class TQelTimer;
 struct GridMouse;
 
 namespace gemrow {
+class AccessibleBoard;
 class HelpWindow;
 }
 
@@ -127,4 +130,5 @@ private:
     gemrow::BoardPictures m_pictures;
     gemrow::SoundCues m_sound;
     gemrow::HelpWindow* m_helpWindow = nullptr; // made by the first help command
+    std::unique_ptr<gemrow::AccessibleBoard> m_accessible; // made with the grids
 };
