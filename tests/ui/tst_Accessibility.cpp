@@ -130,7 +130,7 @@ void Settle()
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public gemrow::test::WindowTestCase {
     Q_OBJECT
 private slots:
     void init()
@@ -139,7 +139,12 @@ private slots:
         if (QByteArray(QTest::currentTestFunction()) != "cellCodesHaveNames")
             f.emplace();
     }
-    void cleanup() { f.reset(); }
+    void cleanup()
+    {
+        if (f)
+            f->CheckShown();
+        f.reset();
+    }
 
     void cellCodesHaveNames_data();
     void cellCodesHaveNames();
