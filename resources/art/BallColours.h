@@ -1,7 +1,8 @@
-// The seven ball colours of the game.
+// The seven ball colours of the game, each with the mark that names it without colour.
 #pragma once
 
 #include "Canvas.h"
+#include "Marks.h"
 
 #include <array>
 
@@ -10,6 +11,8 @@ namespace art {
 struct BallColour {
     const char* name; // as it appears in the picture names: "Blue", "Cyan", ...
     Rgb rgb;
+    MarkShape mark;
+    Rgb ink; // black on the light balls, white on the dark ones
 };
 
 constexpr int kBallColourCount = 7;

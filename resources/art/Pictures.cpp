@@ -5,6 +5,7 @@
 
 #include "BallColours.h"
 #include "Disc.h"
+#include "Marks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,10 +80,11 @@ DiscCover BallCover(int size)
     return CentredDisc(size, 13 * scale, Whole(1, scale), true);
 }
 
-DiscCover DestCover(int size)
+// The landing marker: a small dot, or with marks on a disc just large enough for its mark to be read at 1x.
+DiscCover DestCover(int size, Marks marks)
 {
     const double scale = size / double(kTile);
-    return CentredDisc(size, 3 * scale, Whole(1, scale), false);
+    return CentredDisc(size, (marks == Marks::On ? 7 : 3) * scale, Whole(1, scale), false);
 }
 
 DiscCover NextBallCover(int size)
@@ -90,9 +92,33 @@ DiscCover NextBallCover(int size)
     return CentredDisc(size, 8 * (size / double(kPreview)), 0.0, true);
 }
 
-Canvas Painted(Canvas c, const DiscCover& disc, Rgb colour)
+// A mark centred on a square canvas: about half the ball's diameter across, on the ball and the preview
+// ball; on the landing marker as large as on the preview ball.
+MarkCover CentredMark(int size, MarkShape shape, double reach)
 {
-    disc.paint(c, colour);
+    return MarkCover(size, size, shape, size / 2.0, size / 2.0, reach);
+}
+
+MarkCover BallMark(int size, MarkShape shape)
+{
+    return CentredMark(size, shape, 7 * (size / double(kTile)));
+}
+
+MarkCover DestMark(int size, MarkShape shape)
+{
+    return CentredMark(size, shape, 4.5 * (size / double(kTile)));
+}
+
+MarkCover NextBallMark(int size, MarkShape shape)
+{
+    return CentredMark(size, shape, 4.5 * (size / double(kPreview)));
+}
+
+Canvas Painted(Canvas c, const DiscCover& disc, const MarkCover* mark, const BallColour& colour)
+{
+    disc.paint(c, colour.rgb);
+    if (mark)
+        mark->paint(c, colour.ink);
     return c;
 }
 
@@ -116,17 +142,16 @@ void DrawSelectionFrame(Canvas& c)
     }
 }
 
-struct Named {
+constexpr struct {
     PictureKind kind;
     const char* prefix;
-};
-
-constexpr Named kColoured[] = {
+} kColoured[] = {
     {PictureKind::Ball, "Ball"},
     {PictureKind::Dest, "Dest"},
     {PictureKind::NextBall, "Next"},
     {PictureKind::Curr, "Curr"},
 };
+constexpr int kPlain = 3; // Cell, Path and Next come first
 
 } // namespace
 
@@ -145,10 +170,45 @@ int PreviewSize(double ratio)
     return static_cast<int>(std::lround(kPreview * SupportedRatio(ratio)));
 }
 
-Canvas DrawPicture(PictureKind kind, int colour, double ratio)
+const std::array<PictureName, kPictureCount>& PictureNames()
 {
-    const Rgb rgb = BallColours()[std::clamp(colour, 0, kBallColourCount - 1)].rgb;
+    static const std::array<PictureName, kPictureCount> names = [] {
+        std::array<PictureName, kPictureCount> table;
+        table[0] = {"Cell", PictureKind::Cell, 0};
+        table[1] = {"Path", PictureKind::Path, 0};
+        table[2] = {"Next", PictureKind::Next, 0};
+        int at = kPlain;
+        for (int colour = 0; colour < kBallColourCount; ++colour)
+            for (const auto& coloured : kColoured)
+                table[at++] = {std::string(coloured.prefix) + BallColours()[colour].name, coloured.kind, colour};
+        return table;
+    }();
+    return names;
+}
+
+int PictureIndex(PictureKind kind, int colour)
+{
+    switch (kind) {
+    case PictureKind::Cell:
+        return 0;
+    case PictureKind::Path:
+        return 1;
+    case PictureKind::Next:
+        return 2;
+    default:
+        break;
+    }
+    int group = 0;
+    while (group < static_cast<int>(std::size(kColoured)) - 1 && kColoured[group].kind != kind)
+        ++group;
+    return kPlain + std::clamp(colour, 0, kBallColourCount - 1) * static_cast<int>(std::size(kColoured)) + group;
+}
+
+Canvas DrawPicture(PictureKind kind, int colour, double ratio, Marks marks)
+{
+    const BallColour& ball = BallColours()[std::clamp(colour, 0, kBallColourCount - 1)];
     const int tile = TileSize(ratio), preview = PreviewSize(ratio);
+    const bool marked = marks == Marks::On;
     switch (kind) {
     case PictureKind::Cell:
         return Tile(tile);
@@ -160,60 +220,83 @@ Canvas DrawPicture(PictureKind kind, int colour, double ratio)
     case PictureKind::Next:
         return Canvas(preview, preview, kFace);
     case PictureKind::Ball:
-        return Painted(Tile(tile), BallCover(tile), rgb);
-    case PictureKind::Dest:
-        return Painted(Tile(tile), DestCover(tile), rgb);
-    case PictureKind::NextBall:
-        return Painted(Canvas(preview, preview, kFace), NextBallCover(preview), rgb);
     case PictureKind::Curr: {
-        Canvas c = Painted(Tile(tile), BallCover(tile), rgb);
-        DrawSelectionFrame(c);
+        const std::optional<MarkCover> mark = marked ? std::optional(BallMark(tile, ball.mark)) : std::nullopt;
+        Canvas c = Painted(Tile(tile), BallCover(tile), mark ? &*mark : nullptr, ball);
+        if (kind == PictureKind::Curr)
+            DrawSelectionFrame(c);
         return c;
+    }
+    case PictureKind::Dest: {
+        const std::optional<MarkCover> mark = marked ? std::optional(DestMark(tile, ball.mark)) : std::nullopt;
+        return Painted(Tile(tile), DestCover(tile, marks), mark ? &*mark : nullptr, ball);
+    }
+    case PictureKind::NextBall: {
+        const std::optional<MarkCover> mark =
+            marked ? std::optional(NextBallMark(preview, ball.mark)) : std::nullopt;
+        return Painted(Canvas(preview, preview, kFace), NextBallCover(preview), mark ? &*mark : nullptr, ball);
     }
     }
     return Tile(tile); // a kind cast from an out-of-range number
 }
 
-std::optional<Canvas> DrawPicture(std::string_view name, double ratio)
+std::optional<Canvas> DrawPicture(std::string_view name, double ratio, Marks marks)
 {
-    if (name == "Cell")
-        return DrawPicture(PictureKind::Cell, 0, ratio);
-    if (name == "Path")
-        return DrawPicture(PictureKind::Path, 0, ratio);
-    if (name == "Next")
-        return DrawPicture(PictureKind::Next, 0, ratio);
-    for (const Named& named : kColoured) {
-        if (!name.starts_with(named.prefix))
-            continue;
-        const std::string_view colourName = name.substr(std::string_view(named.prefix).size());
-        for (int colour = 0; colour < kBallColourCount; ++colour)
-            if (colourName == BallColours()[colour].name)
-                return DrawPicture(named.kind, colour, ratio);
-    }
+    for (const PictureName& picture : PictureNames())
+        if (picture.name == name)
+            return DrawPicture(picture.kind, picture.colour, ratio, marks);
     return std::nullopt;
 }
 
-std::vector<Picture> DrawPictures(double ratio)
+std::vector<Picture> DrawPictures(double ratio, Marks marks)
 {
     // The seven colours share the tile and the discs' coverage and shading; only painting is per colour.
     const int size = TileSize(ratio), preview = PreviewSize(ratio);
     const Canvas tile = Tile(size), square(preview, preview, kFace);
-    const DiscCover ball = BallCover(size), dest = DestCover(size), nextBall = NextBallCover(preview);
+    const DiscCover ball = BallCover(size), dest = DestCover(size, marks), nextBall = NextBallCover(preview);
 
     std::vector<Picture> pictures;
-    pictures.reserve(3 + 4 * kBallColourCount);
-    pictures.push_back({"Cell", tile});
-    pictures.push_back({"Path", tile});
-    DrawPathMark(pictures.back().canvas);
-    pictures.push_back({"Next", square});
-    for (const BallColour& colour : BallColours()) {
-        const std::string name = colour.name;
-        pictures.push_back({"Ball" + name, Painted(tile, ball, colour.rgb)});
-        Canvas selected = pictures.back().canvas;
-        DrawSelectionFrame(selected);
-        pictures.push_back({"Dest" + name, Painted(tile, dest, colour.rgb)});
-        pictures.push_back({"Next" + name, Painted(square, nextBall, colour.rgb)});
-        pictures.push_back({"Curr" + name, std::move(selected)});
+    pictures.reserve(kPictureCount);
+    for (const PictureName& picture : PictureNames()) {
+        const BallColour& colour = BallColours()[picture.colour];
+        std::optional<MarkCover> mark;
+        if (marks == Marks::On) {
+            switch (picture.kind) {
+            case PictureKind::Ball: mark = BallMark(size, colour.mark); break;
+            case PictureKind::Dest: mark = DestMark(size, colour.mark); break;
+            case PictureKind::NextBall: mark = NextBallMark(preview, colour.mark); break;
+            default: break;
+            }
+        }
+        const MarkCover* const marking = mark ? &*mark : nullptr;
+        switch (picture.kind) {
+        case PictureKind::Cell:
+            pictures.push_back({picture.name, tile});
+            break;
+        case PictureKind::Path:
+            pictures.push_back({picture.name, tile});
+            DrawPathMark(pictures.back().canvas);
+            break;
+        case PictureKind::Next:
+            pictures.push_back({picture.name, square});
+            break;
+        case PictureKind::Ball:
+            pictures.push_back({picture.name, Painted(tile, ball, marking, colour)});
+            break;
+        case PictureKind::Dest:
+            pictures.push_back({picture.name, Painted(tile, dest, marking, colour)});
+            break;
+        case PictureKind::NextBall:
+            pictures.push_back({picture.name, Painted(square, nextBall, marking, colour)});
+            break;
+        case PictureKind::Curr: {
+            // The ball of the same colour, with its mark, is already drawn.
+            Canvas selected = pictures[PictureIndex(PictureKind::Ball, picture.colour)].canvas;
+            DrawSelectionFrame(selected);
+            pictures.push_back({picture.name, std::move(selected)});
+            break;
+        }
+        }
     }
     return pictures;
 }

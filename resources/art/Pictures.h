@@ -1,9 +1,12 @@
 // The 31 board and preview pictures, drawn natively for a device pixel ratio: empty tile, path mark, empty
-// preview square, and per ball colour the ball, the landing marker, the preview ball and the selected ball.
+// preview square, and per ball colour the ball, the landing marker, the preview ball and the selected ball;
+// with or without the colours' marks. Also the one table of their names.
 #pragma once
 
 #include "Canvas.h"
+#include "Marks.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,23 +24,39 @@ enum class PictureKind {
     Curr,     // "Curr<Colour>": the selected ball, in a dashed frame
 };
 
+inline constexpr int kPictureCount = 31;
+
+struct PictureName {
+    std::string name; // resource name, also the bitmap file's base name
+    PictureKind kind;
+    int colour; // 0 to 6 for the kinds with a colour, 0 for the others
+};
+
+// All 31 in the order the game loads them: "Cell", "Path", "Next", then per colour "Ball", "Dest", "Next"
+// and "Curr" with its name.
+const std::array<PictureName, kPictureCount>& PictureNames();
+// Where a picture stands in that table; colour as in DrawPicture.
+int PictureIndex(PictureKind kind, int colour);
+
 // Ratios are meant from 1 to 4; others draw as the nearest of the two (a ratio that is not a number as 1).
 double SupportedRatio(double ratio);
 // Side of a board tile and of a preview square in device pixels: 40 and 20 at ratio 1.
 int TileSize(double ratio);
 int PreviewSize(double ratio);
 
-// colour indexes BallColours() (0 to 6, others clamped); Cell, Path and Next ignore it.
-Canvas DrawPicture(PictureKind kind, int colour, double ratio);
+// colour indexes BallColours() (0 to 6, others clamped); Cell, Path and Next ignore it and look the same
+// with marks on. With marks on, the ball, the selected ball and the preview ball carry their colour's mark,
+// and the landing marker grows to carry it too.
+Canvas DrawPicture(PictureKind kind, int colour, double ratio, Marks marks = Marks::Off);
 // By resource name, e.g. "BallBlue"; nothing for a name that is not one of the 31.
-std::optional<Canvas> DrawPicture(std::string_view name, double ratio);
+std::optional<Canvas> DrawPicture(std::string_view name, double ratio, Marks marks = Marks::Off);
 
 struct Picture {
     std::string name; // resource name, also the file's base name
     Canvas canvas;
 };
 
-// All 31: "Cell", "Path", "Next", then per colour "Ball", "Dest", "Next" and "Curr" with its name.
-std::vector<Picture> DrawPictures(double ratio);
+// All 31, in the order of PictureNames().
+std::vector<Picture> DrawPictures(double ratio, Marks marks = Marks::Off);
 
 } // namespace art

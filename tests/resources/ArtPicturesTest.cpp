@@ -1,7 +1,9 @@
 // The drawing library's board pictures: at ratio 1 the committed bitmaps, at larger ratios the same design
-// drawn afresh with whole-pixel widths, the design's colours and no smoothing.
+// drawn afresh with whole-pixel widths, the design's colours and no smoothing; with marks on, a mark on every
+// ball, selected ball, landing marker and preview ball.
 #include "AssetNames.h"
 #include "ResourceNames.h"
+#include "art/BallColours.h"
 #include "art/Pictures.h"
 
 #include <QImage>
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -76,6 +79,56 @@ TEST(ArtPictures, AtRatioOneEveryPictureIsTheCommittedBitmap)
         for (int y = 0; y < committed.height(); ++y)
             for (int x = 0; x < committed.width(); ++x)
                 ASSERT_EQ(Hex(Pixel(*drawn, x, y)), Hex(committed.pixel(x, y))) << "at (" << x << ", " << y << ")";
+    }
+}
+
+// The names are the bitmap files' and the resource lookup's, so the one table that holds them is checked
+// against them spelled out.
+TEST(ArtPictures, TheTableNamesThe31PicturesInLoadingOrder)
+{
+    QStringList expected = {"Cell", "Path", "Next"};
+    for (const char* colour : {"Blue", "Cyan", "Red", "Green", "Yellow", "Pink", "Brown"})
+        for (const char* kind : {"Ball", "Dest", "Next", "Curr"})
+            expected << QString::fromLatin1(kind) + QString::fromLatin1(colour);
+    EXPECT_EQ(PictureNames(), expected);
+    for (int i = 0; i < art::kPictureCount; ++i) {
+        const art::PictureName& picture = art::PictureNames()[i];
+        EXPECT_EQ(art::PictureIndex(picture.kind, picture.colour), i) << picture.name;
+        EXPECT_TRUE(art::DrawPicture(picture.kind, picture.colour, 2.0).pixels()
+                    == art::DrawPicture(picture.name, 2.0)->pixels())
+            << picture.name;
+    }
+}
+
+// Without marks every ratio draws what it always has, pixel for pixel: a fingerprint (64-bit FNV-1a) of the
+// names and pixels of all 31. A change to the design shows here first; at ratio 1 the committed bitmaps
+// say which pixels moved.
+TEST(ArtPictures, WithoutMarksEveryRatioDrawsThePicturesItAlwaysHas)
+{
+    const struct {
+        double ratio;
+        std::uint64_t fingerprint;
+    } cases[] = {
+        {1.0, 0xf8b1a01d6cc16e9aull},  {1.25, 0x4152ebe371099925ull}, {1.5, 0x54def9cc35747d9eull},
+        {1.75, 0xd0de3f43f6c71440ull}, {2.0, 0xc071aeb9f53f203cull},  {2.5, 0xf13b7da0669cc885ull},
+        {3.0, 0xe594dc952bd8ab9full},  {4.0, 0x9ac079903a8f9a55ull},
+    };
+    for (const auto& c : cases) {
+        std::uint64_t hash = 1469598103934665603ull;
+        const auto add = [&hash](std::uint8_t byte) {
+            hash ^= byte;
+            hash *= 1099511628211ull;
+        };
+        for (const art::Picture& picture : art::DrawPictures(c.ratio, art::Marks::Off)) {
+            for (const char letter : picture.name)
+                add(static_cast<std::uint8_t>(letter));
+            for (const art::Rgb& p : picture.canvas.pixels()) {
+                add(p.r);
+                add(p.g);
+                add(p.b);
+            }
+        }
+        EXPECT_EQ(hash, c.fingerprint) << "ratio " << c.ratio;
     }
 }
 
@@ -290,6 +343,148 @@ TEST_P(ScaledPictures, RoundShapesAreDrawnAfreshNotEnlarged)
 
 INSTANTIATE_TEST_SUITE_P(Ratios, ScaledPictures, ::testing::ValuesIn(kScaled), [](const auto& info) {
     return QStringLiteral("x%1").arg(std::lround(info.param.ratio * 100)).toStdString(); // x125 for 1.25
+});
+
+art::Canvas DrawMarked(const QString& name, double ratio)
+{
+    const auto canvas = art::DrawPicture(name.toStdString(), ratio, art::Marks::On);
+    return canvas ? *canvas : art::Canvas(1, 1, {});
+}
+
+// Where two pictures of one size differ: the bounding box, and how many pixels.
+struct Difference {
+    int left = std::numeric_limits<int>::max(), top = std::numeric_limits<int>::max(), right = -1, bottom = -1;
+    int pixels = 0;
+};
+Difference Differ(const art::Canvas& a, const art::Canvas& b)
+{
+    Difference d;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!(a.at(x, y) == b.at(x, y))) {
+                d.left = std::min(d.left, x);
+                d.right = std::max(d.right, x);
+                d.top = std::min(d.top, y);
+                d.bottom = std::max(d.bottom, y);
+                ++d.pixels;
+            }
+    return d;
+}
+
+// The span of the non-face pixels along the middle row, inset past the bevel: a disc's diameter.
+int DiscWidth(const art::Canvas& c, int inset)
+{
+    const int mid = c.height() / 2;
+    int first = -1, last = -1;
+    for (int x = inset; x < c.width() - inset; ++x)
+        if (Pixel(c, x, mid) != kFace) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+class MarkedPictures : public ::testing::TestWithParam<double> {};
+
+TEST_P(MarkedPictures, AreDrawnAllAtOnceAsOneByOne)
+{
+    const double ratio = GetParam();
+    const std::vector<art::Picture> all = art::DrawPictures(ratio, art::Marks::On);
+    ASSERT_EQ(all.size(), std::size_t(art::kPictureCount));
+    for (const art::Picture& picture : all) {
+        EXPECT_TRUE(picture.canvas.pixels() == DrawMarked(QString::fromStdString(picture.name), ratio).pixels())
+            << picture.name;
+    }
+}
+
+// Each ball carries a mark about half its diameter across, in the middle; the tiles and the empty square
+// carry none; the selected ball's mark is its ball's.
+TEST_P(MarkedPictures, BallsCarryAMarkHalfTheirSizeAndTilesNone)
+{
+    const double ratio = GetParam();
+    for (const char* plain : {"Cell", "Path", "Next"})
+        EXPECT_TRUE(DrawMarked(plain, ratio).pixels() == Draw(plain, ratio).pixels()) << plain;
+
+    const int bevel = std::max(1, int(std::lround(2 * ratio)));
+    for (const QString& colour : ColourNames()) {
+        for (const char* kind : {"Ball", "Next"}) {
+            const QString name = kind + colour;
+            SCOPED_TRACE(name.toStdString());
+            const art::Canvas plain = Draw(name, ratio), marked = DrawMarked(name, ratio);
+            const Difference mark = Differ(plain, marked);
+            ASSERT_GT(mark.pixels, 0);
+            const int across = std::max(mark.right - mark.left, mark.bottom - mark.top) + 1;
+            const int diameter = DiscWidth(plain, name.startsWith("Next") ? 0 : bevel);
+            EXPECT_GE(across, 0.35 * diameter) << across << " of " << diameter; // the square is the smallest
+            EXPECT_LE(across, 0.65 * diameter) << across << " of " << diameter;
+            // In the middle: as far from the left as from the right, within a pixel; a little freedom up and
+            // down for the triangle and the star, whose weight is not in the middle of their boxes.
+            EXPECT_LE(std::abs(mark.left + mark.right + 1 - plain.width()), 1);
+            EXPECT_LE(std::abs(mark.top + mark.bottom + 1 - plain.height()), across / 4 + 1);
+        }
+        const art::Canvas ball = DrawMarked("Ball" + colour, ratio), curr = DrawMarked("Curr" + colour, ratio);
+        const Difference ballMark = Differ(Draw("Ball" + colour, ratio), ball);
+        const Difference currMark = Differ(Draw("Curr" + colour, ratio), curr);
+        EXPECT_EQ(ballMark.pixels, currMark.pixels) << colour.toStdString();
+        for (int y = ballMark.top; y <= ballMark.bottom; ++y)
+            for (int x = ballMark.left; x <= ballMark.right; ++x)
+                ASSERT_EQ(Hex(Pixel(curr, x, y)), Hex(Pixel(ball, x, y))) << colour.toStdString();
+    }
+}
+
+// The landing marker grows so that its mark can be read, yet stays well smaller than a ball.
+TEST_P(MarkedPictures, LandingMarkersGrowToCarryTheirMark)
+{
+    const double ratio = GetParam();
+    const int bevel = std::max(1, int(std::lround(2 * ratio)));
+    for (const QString& colour : ColourNames()) {
+        SCOPED_TRACE(colour.toStdString());
+        const int plain = DiscWidth(Draw("Dest" + colour, ratio), bevel);
+        const int marked = DiscWidth(DrawMarked("Dest" + colour, ratio), bevel);
+        const int ball = DiscWidth(Draw("Ball" + colour, ratio), bevel);
+        EXPECT_EQ(marked, 2 * std::lround(7 * ratio)) << "14 pixels across at ratio 1";
+        EXPECT_GT(marked, plain);
+        EXPECT_LT(marked, 0.6 * ball);
+        // The mark itself: inside the rim, the pixels of the flat disc that are not its colour.
+        const art::Canvas dest = DrawMarked("Dest" + colour, ratio);
+        const art::Rgb body = art::BallColours()[ColourNames().indexOf(colour)].rgb;
+        const double inside = marked / 2.0 - 1.5 * std::max(1.0, std::round(ratio));
+        int inked = 0;
+        for (int y = 0; y < dest.height(); ++y)
+            for (int x = 0; x < dest.width(); ++x)
+                inked += !(dest.at(x, y) == body)
+                         && std::hypot(x + 0.5 - dest.width() / 2.0, y + 0.5 - dest.height() / 2.0) < inside;
+        EXPECT_GE(inked, 12 * ratio * ratio);
+    }
+}
+
+// The marks whose edges run along the pixel grid (the square on cyan, the bar on yellow) have hard edges at
+// every ratio: across the middle and down it, every pixel the mark changes is pure ink, none a blend.
+TEST_P(MarkedPictures, StraightEdgesStayHard)
+{
+    const double ratio = GetParam();
+    for (const char* name : {"BallCyan", "BallYellow", "CurrCyan", "NextCyan", "NextYellow"}) {
+        SCOPED_TRACE(name);
+        const art::Canvas plain = Draw(name, ratio), marked = DrawMarked(name, ratio);
+        const int mid = marked.width() / 2;
+        for (const bool across : {true, false}) {
+            int first = -1, last = -1;
+            for (int i = 0; i < marked.width(); ++i) {
+                const int x = across ? i : mid, y = across ? mid : i;
+                if (Pixel(marked, x, y) == Pixel(plain, x, y))
+                    continue;
+                EXPECT_EQ(Hex(Pixel(marked, x, y)), Hex(kBlack)) << "at " << i << (across ? " across" : " down");
+                first = first < 0 ? i : first;
+                last = i;
+            }
+            ASSERT_GE(first, 0);
+            EXPECT_LE(std::abs(first - (marked.width() - 1 - last)), 1) << "off centre";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, MarkedPictures, ::testing::Values(1.0, 1.25, 1.5, 2.0, 3.0), [](const auto& info) {
+    return QStringLiteral("x%1").arg(std::lround(info.param * 100)).toStdString();
 });
 
 } // namespace

@@ -1,6 +1,9 @@
 // The names of the embedded assets and little-endian field reading for the format tests.
 #pragma once
 
+#include "art/BallColours.h"
+#include "art/Pictures.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QFile>
@@ -31,19 +34,23 @@ inline std::string Hex(QRgb c)
     return QString::asprintf("#%06X", c & 0xFFFFFF).toStdString();
 }
 
+// The colour names and the 31 picture names, from the drawing's one table of them.
 inline const QStringList& ColourNames()
 {
-    static const QStringList names = {"Blue", "Cyan", "Red", "Green", "Yellow", "Pink", "Brown"};
+    static const QStringList names = [] {
+        QStringList list;
+        for (const art::BallColour& colour : art::BallColours())
+            list << QString::fromLatin1(colour.name);
+        return list;
+    }();
     return names;
 }
 
-// The 31 picture names, as the main window asks for them.
 inline QStringList PictureNames()
 {
-    QStringList names = {"Cell", "Path", "Next"};
-    for (const QString& colour : ColourNames())
-        for (const char* kind : {"Ball", "Dest", "Next", "Curr"})
-            names << QString::fromLatin1(kind) + colour;
+    QStringList names;
+    for (const art::PictureName& picture : art::PictureNames())
+        names << QString::fromStdString(picture.name);
     return names;
 }
 
