@@ -1,4 +1,4 @@
-// TFormSetup: the player name, the preview mode, the sounds and the animations.
+// TFormSetup: the player name, the preview mode, the sounds, the animations and the balls' marks.
 #include "TFormSetup.h"
 
 #include "Cp1251.h"
@@ -84,6 +84,12 @@ void TFormSetup::CreateControls()
     CheckBoxSoundResult = Place<QCheckBox>(GroupBoxSound, "CheckBoxSoundResult", 8, 120, 137, 17);
     CheckBoxSoundResult->setText(QStringLiteral("Победа / неудача"));
 
+    // In the free space below the preview group, so every other control keeps its place.
+    GroupBoxView = Place<QGroupBox>(this, "GroupBoxView", 8, 168, 129, 49);
+    GroupBoxView->setTitle(QStringLiteral(" Вид "));
+    CheckBoxBallMarks = Place<QCheckBox>(GroupBoxView, "CheckBoxBallMarks", 8, 24, 113, 17);
+    CheckBoxBallMarks->setText(QStringLiteral("Значки на шарах"));
+
     ButtonOk = Place<QPushButton>(this, "ButtonOk", 72, 312, 75, 25);
     ButtonOk->setText(QStringLiteral("OK"));
     ButtonOk->setDefault(true);
@@ -92,12 +98,13 @@ void TFormSetup::CreateControls()
     ButtonCancel->setText(QStringLiteral("Отмена"));
     connect(ButtonCancel, &QPushButton::clicked, this, &TFormSetup::ButtonCancelClick);
 
-    // The move-animation box comes before the delete-animation box, although it stands below it.
+    // The move-animation box comes before the delete-animation box, although it stands below it; the marks
+    // follow the preview group, beneath which they stand.
     QWidget* const order[] = {EditPlayerName,        RadioButtonNextNone, RadioButtonNextColors,
-                              RadioButtonNextCells,  CheckBoxSoundDelete, CheckBoxSoundSelect,
-                              CheckBoxSoundMove,     CheckBoxSoundStop,   CheckBoxSoundResult,
-                              ButtonOk,              ButtonCancel,        CheckBoxAnimateMove,
-                              CheckBoxAnimateDelete};
+                              RadioButtonNextCells,  CheckBoxBallMarks,   CheckBoxSoundDelete,
+                              CheckBoxSoundSelect,   CheckBoxSoundMove,   CheckBoxSoundStop,
+                              CheckBoxSoundResult,   ButtonOk,            ButtonCancel,
+                              CheckBoxAnimateMove,   CheckBoxAnimateDelete};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -139,6 +146,7 @@ void TFormSetup::FormShow()
     CheckBoxSoundResult->setChecked(m_state.SoundResult);
     CheckBoxAnimateDelete->setChecked(m_state.AnimateDelete);
     CheckBoxAnimateMove->setChecked(m_state.AnimateMove);
+    CheckBoxBallMarks->setChecked(m_state.ShowMarks);
     // The tick above raises the coupling only when it changes; the box must follow in every case.
     CheckBoxAnimateMoveClick();
 
@@ -168,6 +176,7 @@ void TFormSetup::ButtonOkClick()
     m_state.SoundResult = CheckBoxSoundResult->isChecked();
     m_state.AnimateDelete = CheckBoxAnimateDelete->isChecked();
     m_state.AnimateMove = CheckBoxAnimateMove->isChecked();
+    m_state.ShowMarks = CheckBoxBallMarks->isChecked();
 
     // The values above stay in effect even when the file cannot take them; the dialog stays open.
     if (const auto error = gemrow::WriteSettings(m_settings.path, m_state, m_settings.folders)) {

@@ -55,6 +55,8 @@ private:
     QCheckBox* CheckBoxSoundMove = nullptr;
     QCheckBox* CheckBoxSoundStop = nullptr;
     QCheckBox* CheckBoxSoundResult = nullptr;
+    QGroupBox* GroupBoxView = nullptr;
+    QCheckBox* CheckBoxBallMarks = nullptr;
     QPushButton* ButtonOk = nullptr;
     QPushButton* ButtonCancel = nullptr;
 };

@@ -93,6 +93,7 @@ struct GameState {
     bool SoundResult = false;
     bool AnimateDelete = false;
     bool AnimateMove = false;
+    bool ShowMarks = false; // each ball colour carries its own mark, for players who cannot tell the colours apart
 
     // Slots 1..11 at indexes 0..10: slots 1..10 are the table in rank order, slot 11 takes each new result.
     std::array<THallEntry, kHallSlots> HallOfFame{};

@@ -1,4 +1,4 @@
-// The nine settings keys and the game-state flags they feed.
+// The ten settings keys and the game-state flags they feed.
 #include "SettingsFile.h"
 
 namespace gemrow {
@@ -9,6 +9,7 @@ const QString kPlayer = QStringLiteral("Player");
 const QString kNext = QStringLiteral("Next");
 const QString kSound = QStringLiteral("Sound");
 const QString kAnimation = QStringLiteral("Animation");
+const QString kBoard = QStringLiteral("Board");
 const QString kName = QStringLiteral("Name");
 const QString kShowNext = QStringLiteral("ShowNext");
 const QString kDelete = QStringLiteral("Delete");
@@ -16,6 +17,7 @@ const QString kSelect = QStringLiteral("Select");
 const QString kMove = QStringLiteral("Move");
 const QString kStop = QStringLiteral("Stop");
 const QString kResult = QStringLiteral("Result");
+const QString kMarks = QStringLiteral("Marks");
 
 } // namespace
 
@@ -48,6 +50,7 @@ void ReadSettings(const QString& path, GameState& state)
     state.SoundResult = profile.ReadBool(kSound, kResult, true);
     state.AnimateDelete = profile.ReadBool(kAnimation, kDelete, true);
     state.AnimateMove = profile.ReadBool(kAnimation, kMove, true);
+    state.ShowMarks = profile.ReadBool(kBoard, kMarks, false);
 }
 
 std::optional<FileError> WriteSettings(const QString& path, const GameState& state, MissingFolders folders)
@@ -64,6 +67,7 @@ std::optional<FileError> WriteSettings(const QString& path, const GameState& sta
     profile.WriteBool(kSound, kResult, state.SoundResult);
     profile.WriteBool(kAnimation, kDelete, state.AnimateDelete);
     profile.WriteBool(kAnimation, kMove, state.AnimateMove);
+    profile.WriteBool(kBoard, kMarks, state.ShowMarks);
     return profile.Save(path, folders);
 }
 

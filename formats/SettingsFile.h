@@ -1,4 +1,5 @@
-// The settings file: the player name, the preview mode, five sounds and two animations, in a profile file.
+// The settings file: the player name, the preview mode, five sounds, two animations and the balls' marks, in a
+// profile file.
 #pragma once
 
 #include "GameState.h"
@@ -15,7 +16,7 @@ namespace gemrow {
 // A "ShowNext" other than 0, 1 or 2 leaves both preview flags as they are.
 void ReadSettings(const QString& path, GameState& state);
 
-// Writes all nine keys and keeps every other section, key and comment of the file. On failure the old
+// Writes all ten keys and keeps every other section, key and comment of the file. On failure the old
 // file is whole and the error says which file could not be written.
 [[nodiscard]] std::optional<FileError> WriteSettings(const QString& path, const GameState& state,
                                                      MissingFolders folders = MissingFolders::Fail);

@@ -4,7 +4,6 @@
 #include "CellContents.h"
 #include "PaletteBitmap.h"
 #include "ResourceNames.h"
-#include "art/Pictures.h"
 
 #include <QFile>
 #include <QImage>
@@ -16,43 +15,6 @@
 namespace gemrow {
 
 namespace {
-
-constexpr int kCell = 0;
-constexpr int kPath = 1;
-constexpr int kNextEmpty = 2;
-constexpr int kBall = 2;
-constexpr int kDest = 9;
-constexpr int kNextBall = 16;
-constexpr int kCurrent = 23;
-
-const char* const kColorNames[kColorCount] = {"Blue", "Cyan", "Red", "Green", "Yellow", "Pink", "Brown"};
-
-// The resource name and the design of each slot.
-struct Slot {
-    QString name;
-    art::PictureKind kind;
-    int colour; // 0..6 for the kinds with a colour
-};
-
-Slot SlotOf(int slot)
-{
-    if (slot == kCell)
-        return {QStringLiteral("Cell"), art::PictureKind::Cell, 0};
-    if (slot == kPath)
-        return {QStringLiteral("Path"), art::PictureKind::Path, 0};
-    if (slot == kNextEmpty)
-        return {QStringLiteral("Next"), art::PictureKind::Next, 0};
-    const int group = (slot - 3) / kColorCount;
-    const int colour = (slot - 3) % kColorCount;
-    static const struct {
-        const char* prefix;
-        art::PictureKind kind;
-    } kGroups[] = {{"Ball", art::PictureKind::Ball},
-                   {"Dest", art::PictureKind::Dest},
-                   {"Next", art::PictureKind::NextBall},
-                   {"Curr", art::PictureKind::Curr}};
-    return {QLatin1String(kGroups[group].prefix) + QLatin1String(kColorNames[colour]), kGroups[group].kind, colour};
-}
 
 QPixmap LoadPicture(const QString& name)
 {
@@ -68,9 +30,9 @@ QPixmap LoadPicture(const QString& name)
                                   .copy()); // the pixels go out of scope
 }
 
-QPixmap DrawPicture(const Slot& slot, double ratio)
+QPixmap DrawPicture(const art::PictureName& name, double ratio, art::Marks marks)
 {
-    const art::Canvas canvas = art::DrawPicture(slot.kind, slot.colour, ratio);
+    const art::Canvas canvas = art::DrawPicture(name.kind, name.colour, ratio, marks);
     QImage image(canvas.width(), canvas.height(), QImage::Format_RGB32);
     for (int y = 0; y < canvas.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -84,6 +46,11 @@ QPixmap DrawPicture(const Slot& slot, double ratio)
     return picture;
 }
 
+art::Marks MarksOf(const GameState& state)
+{
+    return state.ShowMarks ? art::Marks::On : art::Marks::Off;
+}
+
 } // namespace
 
 const QColor& BoardPictures::FaceColor()
@@ -94,53 +61,59 @@ const QColor& BoardPictures::FaceColor()
 
 void BoardPictures::Load()
 {
-    for (int slot = 0; slot < kPictureCount; ++slot)
-        m_embedded[slot] = LoadPicture(SlotOf(slot).name);
+    for (int slot = 0; slot < art::kPictureCount; ++slot)
+        m_embedded[slot] = LoadPicture(QString::fromStdString(art::PictureNames()[slot].name));
 }
 
-const QPixmap& BoardPictures::Picture(int slot, double ratio)
+const QPixmap& BoardPictures::Picture(art::PictureKind kind, int colour, double ratio, art::Marks marks)
 {
-    if (ratio == 1.0)
+    const int slot = art::PictureIndex(kind, colour);
+    if (kind == art::PictureKind::Cell || kind == art::PictureKind::Path || kind == art::PictureKind::Next)
+        marks = art::Marks::Off; // they carry no mark
+    if (ratio == 1.0 && marks == art::Marks::Off)
         return m_embedded[slot];
-    auto set = std::find_if(m_drawn.begin(), m_drawn.end(), [ratio](const auto& drawn) {
-        return drawn.first == ratio;
+    auto set = std::find_if(m_drawn.begin(), m_drawn.end(), [ratio, marks](const DrawnSet& drawn) {
+        return drawn.ratio == ratio && drawn.marks == marks;
     });
     if (set == m_drawn.end()) {
-        m_drawn.emplace_back(ratio, Set{});
+        m_drawn.push_back({ratio, marks, Set{}});
         set = m_drawn.end() - 1;
     }
-    QPixmap& picture = set->second[slot];
+    QPixmap& picture = set->pictures[slot];
     if (picture.isNull())
-        picture = DrawPicture(SlotOf(slot), ratio);
+        picture = DrawPicture(art::PictureNames()[slot], ratio, marks);
     return picture;
 }
 
-const QPixmap& BoardPictures::ForBoardCode(std::int32_t code, double ratio)
+const QPixmap& BoardPictures::ForBoardCode(std::int32_t code, double ratio, art::Marks marks)
 {
+    // Colours 1..7 are the drawing's colours 0..6.
     if (code < 0)
-        return Picture(kPath, ratio);
+        return Picture(art::PictureKind::Path, 0, ratio, marks);
     if (IsBall(code))
-        return Picture(kBall + code, ratio);
+        return Picture(art::PictureKind::Ball, code - 1, ratio, marks);
     if (IsBall(code - kSelectedOffset))
-        return Picture(kCurrent + code - kSelectedOffset, ratio);
+        return Picture(art::PictureKind::Curr, code - kSelectedOffset - 1, ratio, marks);
     if (IsAnnounced(code))
-        return Picture(kDest + code - kAnnouncedBase, ratio);
-    return Picture(kCell, ratio);
+        return Picture(art::PictureKind::Dest, code - kAnnouncedBase - 1, ratio, marks);
+    return Picture(art::PictureKind::Cell, 0, ratio, marks);
 }
 
-const QPixmap& BoardPictures::ForStripColor(std::int32_t color, double ratio)
+const QPixmap& BoardPictures::ForStripColor(std::int32_t color, double ratio, art::Marks marks)
 {
-    return Picture(IsBall(color) ? kNextBall + color : kNextEmpty, ratio);
+    if (IsBall(color))
+        return Picture(art::PictureKind::NextBall, color - 1, ratio, marks);
+    return Picture(art::PictureKind::Next, 0, ratio, marks);
 }
 
 const QPixmap& BoardPictures::ForBoardCell(const GameState& state, int col, int row, double ratio)
 {
-    return ForBoardCode(ShownBoardCode(state, col, row), ratio);
+    return ForBoardCode(ShownBoardCode(state, col, row), ratio, MarksOf(state));
 }
 
 const QPixmap& BoardPictures::ForStripCell(const GameState& state, int col, double ratio)
 {
-    return ForStripColor(ShownStripColor(state, col), ratio);
+    return ForStripColor(ShownStripColor(state, col), ratio, MarksOf(state));
 }
 
 void BoardPictures::Draw(QPainter& painter, const QRect& rect, const QPixmap& picture)

@@ -1,8 +1,9 @@
 // The 31 pictures of the board and the preview strip, and which one a cell shows: at a device pixel ratio of 1
-// the embedded bitmaps, at any other ratio the same designs drawn for that ratio.
+// the embedded bitmaps, at any other ratio, or with the colours' marks on, the same designs drawn for it.
 #pragma once
 
 #include "GameState.h"
+#include "art/Pictures.h"
 
 #include <QPixmap>
 
@@ -27,12 +28,12 @@ public:
     // The picture for a board code once the preview setting and the selection have been applied to it:
     // 0 empty, 1..7 a ball, 11..17 the selected ball, 21..27 a landing marker, negative a path cell.
     // Any other code gets the empty tile.
-    const QPixmap& ForBoardCode(std::int32_t code, double ratio = 1.0);
+    const QPixmap& ForBoardCode(std::int32_t code, double ratio = 1.0, art::Marks marks = art::Marks::Off);
     // The preview square of colour 1..7; 0, or any other value, gets the empty square.
-    const QPixmap& ForStripColor(std::int32_t color, double ratio = 1.0);
+    const QPixmap& ForStripColor(std::int32_t color, double ratio = 1.0, art::Marks marks = art::Marks::Off);
 
     // What a board cell shows: its code, an announced cell as empty while the board shows no landing cells,
-    // the selected ball highlighted.
+    // the selected ball highlighted, the colours' marks while the settings ask for them.
     const QPixmap& ForBoardCell(const GameState& state, int col, int row, double ratio = 1.0);
     // What a preview square shows: the announced colour during a game while the strip shows colours.
     const QPixmap& ForStripCell(const GameState& state, int col, double ratio = 1.0);
@@ -46,17 +47,19 @@ public:
     static double PaintRatio(const QPainter& painter);
 
 private:
-    // One picture of each of the 31: 0 the empty tile, 1 the path mark, 2 the empty preview square, then
-    // for colour c (1..7) the ball at 2 + c, the landing marker at 9 + c, the preview ball at 16 + c and the
-    // selected ball at 23 + c.
-    static constexpr int kPictureCount = 31;
-    using Set = std::array<QPixmap, kPictureCount>;
+    // One picture of each of the 31, in the order of art::PictureNames().
+    using Set = std::array<QPixmap, art::kPictureCount>;
+    struct DrawnSet {
+        double ratio;
+        art::Marks marks;
+        Set pictures;
+    };
 
-    const QPixmap& Picture(int slot, double ratio);
+    const QPixmap& Picture(art::PictureKind kind, int colour, double ratio, art::Marks marks);
 
     Set m_embedded;
-    // Drawn on first use, one set per ratio met, each picture only when a cell first shows it.
-    std::vector<std::pair<double, Set>> m_drawn;
+    // Drawn on first use, one set per ratio and marks met, each picture only when a cell first shows it.
+    std::vector<DrawnSet> m_drawn;
 };
 
 } // namespace gemrow

@@ -114,7 +114,25 @@ MarkCover NextBallMark(int size, MarkShape shape)
     return CentredMark(size, shape, 4.5 * (size / double(kPreview)));
 }
 
-Canvas Painted(Canvas c, const DiscCover& disc, const MarkCover* mark, const BallColour& colour)
+// The mark a picture carries: none with marks off, and none on the tiles and the empty square.
+std::optional<MarkCover> MarkOf(PictureKind kind, MarkShape shape, int tile, int preview, Marks marks)
+{
+    if (marks == Marks::Off)
+        return std::nullopt;
+    switch (kind) {
+    case PictureKind::Ball:
+    case PictureKind::Curr:
+        return BallMark(tile, shape);
+    case PictureKind::Dest:
+        return DestMark(tile, shape);
+    case PictureKind::NextBall:
+        return NextBallMark(preview, shape);
+    default:
+        return std::nullopt;
+    }
+}
+
+Canvas Painted(Canvas c, const DiscCover& disc, const std::optional<MarkCover>& mark, const BallColour& colour)
 {
     disc.paint(c, colour.rgb);
     if (mark)
@@ -208,7 +226,7 @@ Canvas DrawPicture(PictureKind kind, int colour, double ratio, Marks marks)
 {
     const BallColour& ball = BallColours()[std::clamp(colour, 0, kBallColourCount - 1)];
     const int tile = TileSize(ratio), preview = PreviewSize(ratio);
-    const bool marked = marks == Marks::On;
+    const std::optional<MarkCover> mark = MarkOf(kind, ball.mark, tile, preview, marks);
     switch (kind) {
     case PictureKind::Cell:
         return Tile(tile);
@@ -221,21 +239,15 @@ Canvas DrawPicture(PictureKind kind, int colour, double ratio, Marks marks)
         return Canvas(preview, preview, kFace);
     case PictureKind::Ball:
     case PictureKind::Curr: {
-        const std::optional<MarkCover> mark = marked ? std::optional(BallMark(tile, ball.mark)) : std::nullopt;
-        Canvas c = Painted(Tile(tile), BallCover(tile), mark ? &*mark : nullptr, ball);
+        Canvas c = Painted(Tile(tile), BallCover(tile), mark, ball);
         if (kind == PictureKind::Curr)
             DrawSelectionFrame(c);
         return c;
     }
-    case PictureKind::Dest: {
-        const std::optional<MarkCover> mark = marked ? std::optional(DestMark(tile, ball.mark)) : std::nullopt;
-        return Painted(Tile(tile), DestCover(tile, marks), mark ? &*mark : nullptr, ball);
-    }
-    case PictureKind::NextBall: {
-        const std::optional<MarkCover> mark =
-            marked ? std::optional(NextBallMark(preview, ball.mark)) : std::nullopt;
-        return Painted(Canvas(preview, preview, kFace), NextBallCover(preview), mark ? &*mark : nullptr, ball);
-    }
+    case PictureKind::Dest:
+        return Painted(Tile(tile), DestCover(tile, marks), mark, ball);
+    case PictureKind::NextBall:
+        return Painted(Canvas(preview, preview, kFace), NextBallCover(preview), mark, ball);
     }
     return Tile(tile); // a kind cast from an out-of-range number
 }
@@ -259,16 +271,9 @@ std::vector<Picture> DrawPictures(double ratio, Marks marks)
     pictures.reserve(kPictureCount);
     for (const PictureName& picture : PictureNames()) {
         const BallColour& colour = BallColours()[picture.colour];
-        std::optional<MarkCover> mark;
-        if (marks == Marks::On) {
-            switch (picture.kind) {
-            case PictureKind::Ball: mark = BallMark(size, colour.mark); break;
-            case PictureKind::Dest: mark = DestMark(size, colour.mark); break;
-            case PictureKind::NextBall: mark = NextBallMark(preview, colour.mark); break;
-            default: break;
-            }
-        }
-        const MarkCover* const marking = mark ? &*mark : nullptr;
+        // The selected ball copies its ball, mark and all.
+        const std::optional<MarkCover> mark =
+            picture.kind == PictureKind::Curr ? std::nullopt : MarkOf(picture.kind, colour.mark, size, preview, marks);
         switch (picture.kind) {
         case PictureKind::Cell:
             pictures.push_back({picture.name, tile});
@@ -281,13 +286,13 @@ std::vector<Picture> DrawPictures(double ratio, Marks marks)
             pictures.push_back({picture.name, square});
             break;
         case PictureKind::Ball:
-            pictures.push_back({picture.name, Painted(tile, ball, marking, colour)});
+            pictures.push_back({picture.name, Painted(tile, ball, mark, colour)});
             break;
         case PictureKind::Dest:
-            pictures.push_back({picture.name, Painted(tile, dest, marking, colour)});
+            pictures.push_back({picture.name, Painted(tile, dest, mark, colour)});
             break;
         case PictureKind::NextBall:
-            pictures.push_back({picture.name, Painted(square, nextBall, marking, colour)});
+            pictures.push_back({picture.name, Painted(square, nextBall, mark, colour)});
             break;
         case PictureKind::Curr: {
             // The ball of the same colour, with its mark, is already drawn.

@@ -23,12 +23,12 @@ using namespace gemrow;
 
 namespace {
 
-// The settings as a comparable text: the name and the nine flags.
+// The settings as a comparable text: the name and the ten flags.
 QString Summary(const GameState& s)
 {
     QString flags;
     for (const bool flag : {s.ShowNextColors, s.ShowNextOnField, s.SoundDelete, s.SoundSelect, s.SoundMove,
-                            s.SoundStop, s.SoundResult, s.AnimateDelete, s.AnimateMove})
+                            s.SoundStop, s.SoundResult, s.AnimateDelete, s.AnimateMove, s.ShowMarks})
         flags += flag ? '1' : '0';
     return FromShortString(s.PlayerName) + '|' + flags;
 }
@@ -91,20 +91,24 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("soundMoveTicked");
         QTest::addColumn<bool>("soundMoveEnabled");
+        QTest::addColumn<bool>("marksTicked");
 
-        QTest::newRow("no file") << false << QByteArray() << "RadioButtonNextCells" << "Инкогнито" << true << true;
+        QTest::newRow("no file") << false << QByteArray() << "RadioButtonNextCells" << "Инкогнито" << true << true
+                                 << false;
         QTest::newRow("ShowNext 7") << true << QByteArray("[Next]\nShowNext=7\n") << "RadioButtonNextCells"
-                                    << "Инкогнито" << true << true;
+                                    << "Инкогнито" << true << true << false;
         QTest::newRow("colours only, no move animation")
             << true << QByteArray("[Next]\nShowNext=1\n[Animation]\nMove=0\n") << "RadioButtonNextColors"
-            << "Инкогнито" << true << false;
+            << "Инкогнито" << true << false << false;
         QTest::newRow("nothing shown, move sound off")
             << true << QByteArray("[Next]\nShowNext=0\n[Sound]\nMove=0\n") << "RadioButtonNextNone" << "Инкогнито"
-            << false << true;
+            << false << true << false;
         QTest::newRow("Cyrillic name") << true << ToCp1251(QStringLiteral("[Player]\nName=Ёжик №1\n"))
-                                                  << "RadioButtonNextCells" << "Ёжик №1" << true << true;
+                                                  << "RadioButtonNextCells" << "Ёжик №1" << true << true << false;
         QTest::newRow("empty name") << true << QByteArray("[Player]\nName=\n") << "RadioButtonNextCells" << ""
-                                    << true << true;
+                                    << true << true << false;
+        QTest::newRow("marks on") << true << QByteArray("[Board]\nMarks=1\n") << "RadioButtonNextCells"
+                                  << "Инкогнито" << true << true << true;
     }
     void showLoadsTheControls()
     {
@@ -114,6 +118,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, soundMoveTicked);
         QFETCH(bool, soundMoveEnabled);
+        QFETCH(bool, marksTicked);
 
         Fixture f(Path(), hasFile ? std::optional(file) : std::nullopt);
         f.dialog->show();
@@ -123,6 +128,7 @@ private slots:
             QCOMPARE(f.Child<QRadioButton>(button)->isChecked(), radio == QLatin1String(button));
         QCOMPARE(f.Child<QCheckBox>("CheckBoxSoundMove")->isChecked(), soundMoveTicked);
         QCOMPARE(f.Child<QCheckBox>("CheckBoxSoundMove")->isEnabled(), soundMoveEnabled);
+        QCOMPARE(f.Child<QCheckBox>("CheckBoxBallMarks")->isChecked(), marksTicked);
         QVERIFY(f.services.log.empty());
     }
 
@@ -156,6 +162,8 @@ private slots:
             {"CheckBoxSoundMove", "GroupBoxSound", {8, 72, 137, 17}, "Перемещение шара"},
             {"CheckBoxSoundStop", "GroupBoxSound", {8, 96, 137, 17}, "Переместить нельзя"},
             {"CheckBoxSoundResult", "GroupBoxSound", {8, 120, 137, 17}, "Победа / неудача"},
+            {"GroupBoxView", "FormSetup", {8, 168, 129, 49}, " Вид "},
+            {"CheckBoxBallMarks", "GroupBoxView", {8, 24, 113, 17}, "Значки на шарах"},
             {"ButtonOk", "FormSetup", {72, 312, 75, 25}, "OK"},
             {"ButtonCancel", "FormSetup", {160, 312, 75, 25}, "Отмена"},
         };
@@ -181,12 +189,13 @@ private slots:
         QCOMPARE(edit->palette().color(QPalette::Text), QColor(Qt::blue));
         QVERIFY(f.Child<QPushButton>("ButtonOk")->isDefault());
 
-        // Keyboard order; the move-animation box comes before the delete-animation box.
+        // Keyboard order; the move-animation box comes before the delete-animation box, the marks right after
+        // the preview group.
         const char* const order[] = {"EditPlayerName",      "RadioButtonNextNone", "RadioButtonNextColors",
-                                     "RadioButtonNextCells", "CheckBoxSoundDelete", "CheckBoxSoundSelect",
-                                     "CheckBoxSoundMove",   "CheckBoxSoundStop",   "CheckBoxSoundResult",
-                                     "ButtonOk",            "ButtonCancel",        "CheckBoxAnimateMove",
-                                     "CheckBoxAnimateDelete", "EditPlayerName"};
+                                     "RadioButtonNextCells", "CheckBoxBallMarks",  "CheckBoxSoundDelete",
+                                     "CheckBoxSoundSelect", "CheckBoxSoundMove",   "CheckBoxSoundStop",
+                                     "CheckBoxSoundResult", "ButtonOk",            "ButtonCancel",
+                                     "CheckBoxAnimateMove", "CheckBoxAnimateDelete", "EditPlayerName"};
         QWidget* widget = f.Child<QWidget>(order[0]);
         for (std::size_t i = 1; i < std::size(order); ++i) {
             do
@@ -216,6 +225,7 @@ private slots:
         const ProfileFile file = ProfileFile::Load(Path());
         QCOMPARE(file.ReadText("Sound", "Move"), QByteArray("1"));
         QCOMPARE(file.ReadText("Animation", "Move"), QByteArray("0"));
+        QCOMPARE(file.ReadText("Board", "Marks"), QByteArray("0"));
     }
 
     void nameIsGuardedWhilePlaying_data()
@@ -270,6 +280,7 @@ private slots:
             QTest::mouseClick(f.Child<QRadioButton>("RadioButtonNextNone"), Qt::LeftButton);
             QTest::mouseClick(f.Child<QCheckBox>("CheckBoxSoundDelete"), Qt::LeftButton);
             QTest::mouseClick(f.Child<QCheckBox>("CheckBoxAnimateMove"), Qt::LeftButton);
+            QTest::mouseClick(f.Child<QCheckBox>("CheckBoxBallMarks"), Qt::LeftButton);
         };
         if (how == "exec") {
             QTimer::singleShot(0, f.dialog.get(), [&] {
@@ -299,6 +310,7 @@ private slots:
         QVERIFY(f.Child<QRadioButton>("RadioButtonNextCells")->isChecked());
         QVERIFY(f.Child<QCheckBox>("CheckBoxSoundDelete")->isChecked());
         QVERIFY(f.Child<QCheckBox>("CheckBoxSoundMove")->isEnabled());
+        QVERIFY(!f.Child<QCheckBox>("CheckBoxBallMarks")->isChecked());
     }
 
     void okAppliesWritesRepaintsAndCloses()
@@ -310,11 +322,12 @@ private slots:
         QTest::mouseClick(f.Child<QRadioButton>("RadioButtonNextColors"), Qt::LeftButton);
         QTest::mouseClick(f.Child<QCheckBox>("CheckBoxSoundSelect"), Qt::LeftButton);
         QTest::mouseClick(f.Child<QCheckBox>("CheckBoxAnimateDelete"), Qt::LeftButton);
+        QTest::mouseClick(f.Child<QCheckBox>("CheckBoxBallMarks"), Qt::LeftButton);
         QTest::keyClick(f.dialog.get(), Qt::Key_Return);
 
         QVERIFY(!f.dialog->isVisible());
         QCOMPARE(f.dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(Summary(f.state), QStringLiteral("Лй ?|101011101"));
+        QCOMPARE(Summary(f.state), QStringLiteral("Лй ?|1010111011"));
         QCOMPARE(f.services.log, (std::vector<std::string>{"RepaintGameField", "RepaintNextBalls"}));
 
         GameState reread;
@@ -322,6 +335,7 @@ private slots:
         QCOMPARE(Summary(reread), Summary(f.state));
         QCOMPARE(ProfileFile::Load(Path()).ReadText("Next", "ShowNext"), QByteArray("1"));
         QCOMPARE(ProfileFile::Load(Path()).ReadText("Custom", "Keep"), QByteArray("1"));
+        QCOMPARE(ProfileFile::Load(Path()).ReadText("Board", "Marks"), QByteArray("1"));
     }
 
     void failedWriteKeepsTheDialogOpen_data()

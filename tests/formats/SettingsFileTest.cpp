@@ -1,4 +1,4 @@
-// The settings file: the nine keys read into the game state, written back, and failed writes losing nothing.
+// The settings file: the ten keys read into the game state, written back, and failed writes losing nothing.
 #include "SettingsFile.h"
 
 #include "Cp1251.h"
@@ -15,24 +15,26 @@ namespace {
 struct Flags {
     bool showNextColors, showNextOnField;
     bool soundDelete, soundSelect, soundMove, soundStop, soundResult, animateDelete, animateMove;
+    bool showMarks = false; // off unless a row says otherwise
     friend bool operator==(const Flags&, const Flags&) = default;
 };
 
 Flags FlagsOf(const GameState& s)
 {
     return {s.ShowNextColors, s.ShowNextOnField, s.SoundDelete,   s.SoundSelect, s.SoundMove,
-            s.SoundStop,      s.SoundResult,     s.AnimateDelete, s.AnimateMove};
+            s.SoundStop,      s.SoundResult,     s.AnimateDelete, s.AnimateMove, s.ShowMarks};
 }
 
 std::ostream& operator<<(std::ostream& out, const Flags& f)
 {
     return out << f.showNextColors << f.showNextOnField << ' ' << f.soundDelete << f.soundSelect << f.soundMove
-               << f.soundStop << f.soundResult << ' ' << f.animateDelete << f.animateMove;
+               << f.soundStop << f.soundResult << ' ' << f.animateDelete << f.animateMove << ' ' << f.showMarks;
 }
 
 std::string NameOf(const GameState& s) { return std::string(s.PlayerName.View()); }
 
 constexpr Flags kDefaults{true, true, true, true, true, true, true, true, true};
+constexpr Flags kMarked{true, true, true, true, true, true, true, true, true, true};
 
 // The main window gives both preview flags true before the settings are read; everything else starts
 // false here, so that a default that was not applied shows.
@@ -90,6 +92,14 @@ TEST_F(SettingsFileTest, ReadsEachFileToItsValues)
         {"CRLF and blanks", "[Sound]\r\n  Stop  =  0  \r\n", incognito,
          {true, true, true, true, true, false, true, true, true}},
         {"comment", "[Sound]\n;Stop=0\n", incognito, kDefaults},
+        {"marks on", "[Board]\nMarks=1\n", incognito, kMarked},
+        {"marks 0", "[Board]\nMarks=0\n", incognito, kDefaults},
+        {"marks 5", "[Board]\nMarks=5\n", incognito, kMarked},
+        {"marks 0x1", "[Board]\nMarks=0x1\n", incognito, kMarked},
+        {"marks true is no integer", "[Board]\nMarks=true\n", incognito, kDefaults},
+        {"marks empty", "[Board]\nMarks=\n", incognito, kDefaults},
+        {"marks mixed case", "[bOARD]\nmarks=1\n", incognito, kMarked},
+        {"marks in another section", "[Animation]\nMarks=1\n[Board]\nMove=0\n", incognito, kDefaults},
         {"binary junk", QByteArray("\0\xff[\x01=\n]]==\0\n", 13), incognito, kDefaults},
     };
     for (const Case& c : cases) {
@@ -103,7 +113,7 @@ TEST_F(SettingsFileTest, ReadsEachFileToItsValues)
     }
 }
 
-TEST_F(SettingsFileTest, FirstWriteCreatesAllNineKeys)
+TEST_F(SettingsFileTest, FirstWriteCreatesAllTenKeys)
 {
     GameState state = StartState();
     ReadSettings(Path(), state);
@@ -111,7 +121,22 @@ TEST_F(SettingsFileTest, FirstWriteCreatesAllNineKeys)
     ASSERT_EQ(WriteSettings(Path(), state), std::nullopt);
     EXPECT_EQ(test::ReadAll(Path()), QByteArray("[Player]\nName=") + QByteArray(kDefaultPlayerName.data(), 9)
                                          + "\n\n[Next]\nShowNext=2\n\n[Sound]\nDelete=1\nSelect=1\nMove=0\n"
-                                           "Stop=1\nResult=1\n\n[Animation]\nDelete=1\nMove=1\n");
+                                           "Stop=1\nResult=1\n\n[Animation]\nDelete=1\nMove=1\n\n[Board]\nMarks=0\n");
+}
+
+// A file the game wrote before it had marks reads as it did, and a write with marks off adds their key and
+// changes nothing else.
+TEST_F(SettingsFileTest, AFileFromBeforeTheMarksGainsOnlyTheirKey)
+{
+    const QByteArray before = "[Player]\nName=Ann\n\n[Next]\nShowNext=1\n\n[Sound]\nDelete=1\nSelect=0\nMove=1\n"
+                              "Stop=1\nResult=1\n\n[Animation]\nDelete=0\nMove=1\n";
+    ASSERT_TRUE(test::WriteAll(Path(), before));
+    GameState state = StartState();
+    ReadSettings(Path(), state);
+    EXPECT_EQ(NameOf(state), "Ann");
+    EXPECT_EQ(FlagsOf(state), (Flags{true, false, true, false, true, true, true, false, true}));
+    ASSERT_EQ(WriteSettings(Path(), state), std::nullopt);
+    EXPECT_EQ(test::ReadAll(Path()), before + "\n[Board]\nMarks=0\n");
 }
 
 TEST_F(SettingsFileTest, WrittenValuesReadBack)
@@ -123,6 +148,7 @@ TEST_F(SettingsFileTest, WrittenValuesReadBack)
     written.SoundDelete = true;
     written.SoundStop = true;
     written.AnimateMove = true;
+    written.ShowMarks = true;
     ASSERT_EQ(WriteSettings(Path(), written), std::nullopt);
 
     GameState read = StartState();

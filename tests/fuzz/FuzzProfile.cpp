@@ -24,7 +24,7 @@ std::optional<QByteArray> Foreign(const ProfileFile& profile, const ForeignKey& 
 
 struct Settings {
     std::string name;
-    bool flags[9];
+    bool flags[10];
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
@@ -32,7 +32,7 @@ Settings Of(const GameState& s)
 {
     return {std::string(s.PlayerName.View()),
             {s.ShowNextColors, s.ShowNextOnField, s.SoundDelete, s.SoundSelect, s.SoundMove, s.SoundStop,
-             s.SoundResult, s.AnimateDelete, s.AnimateMove}};
+             s.SoundResult, s.AnimateDelete, s.AnimateMove, s.ShowMarks}};
 }
 
 // Line breaks cannot stand in a value; the writer turns them into blanks.

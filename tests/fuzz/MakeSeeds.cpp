@@ -44,17 +44,18 @@ void SettingsSeeds()
         QByteArray before;
         QString player;
         int showNext;
-        unsigned sounds; // bit i: delete, select, move, stop, result, animate delete, animate move
+        unsigned flags; // bit i: delete, select, move, stop, result, animate delete, animate move, marks
     };
     const Seed seeds[] = {
         {"defaults.ini", {}, QStringLiteral("Инкогнито"), 2, 0x7F},
         {"quiet.ini", {}, QStringLiteral("Иван Петров"), 0, 0x00},
         {"colours-only.ini", {}, QStringLiteral("Player One"), 1, 0x55},
-        {"long-name.ini", {}, QStringLiteral("Абвгдеёжзийклмнопрстуфхцчшщ"), 2, 0x2A},
+        {"long-name.ini", {}, QStringLiteral("Абвгдеёжзийклмнопрстуфхцчшщ"), 2, 0xAA},
         {"blank-edged-name.ini", {}, QStringLiteral("  Ann \"the\" best "), 1, 0x0F},
         {"hand-edited.ini",
-         "; gemrow settings\n[Window]\nLeft=10\nTop=$20\n\n[SOUND]\nVolume=7\nmOvE=0x0\n\n[Custom]\nKeep=yes\n",
-         QStringLiteral("Мария"), 1, 0x3C},
+         "; gemrow settings\n[Window]\nLeft=10\nTop=$20\n\n[SOUND]\nVolume=7\nmOvE=0x0\n\n[Custom]\nKeep=yes\n"
+         "\n[board]\nMARKS=yes\n",
+         QStringLiteral("Мария"), 1, 0xBC},
         {"crlf.ini", "[Player]\r\nName='Quoted'\r\n[Next]\r\nShowNext=-1\r\n[Animation]\r\nMove=+1\r\n",
          QStringLiteral("Quoted"), 0, 0x71},
     };
@@ -68,9 +69,9 @@ void SettingsSeeds()
         state.ShowNextColors = s.showNext >= 1;
         state.ShowNextOnField = s.showNext == 2;
         bool* flags[] = {&state.SoundDelete, &state.SoundSelect, &state.SoundMove,    &state.SoundStop,
-                         &state.SoundResult, &state.AnimateDelete, &state.AnimateMove};
-        for (int i = 0; i < 7; ++i)
-            *flags[i] = (s.sounds >> i) & 1;
+                         &state.SoundResult, &state.AnimateDelete, &state.AnimateMove, &state.ShowMarks};
+        for (int i = 0; i < 8; ++i)
+            *flags[i] = (s.flags >> i) & 1;
         FUZZ_CHECK(!WriteSettings(path, state).has_value());
         Put("profile", QString::fromLatin1(s.name), ReadFile(path));
     }

@@ -1,6 +1,7 @@
 // The windows on a screen whose device pixel ratio is not 1 (run with QT_SCALE_FACTOR 2 and 1.5): every picture
-// drawn for that ratio, one device pixel for one; the captions in a scalable face as tall as the bitmap face
-// at ratio 1 and with its letter spacing; and every text of every window whole inside its control.
+// drawn for that ratio, one device pixel for one, with the colours' marks or without; the captions in a scalable
+// face as tall as the bitmap face at ratio 1 and with its letter spacing; and every text of every window whole
+// inside its control.
 #include "MainWindowFixture.h"
 
 #include "Forms.h"
@@ -197,31 +198,36 @@ void TestHighDpi::boardAndStripShowPicturesDrawnForTheRatio()
     f->state().Selected = true;
     f->state().SelCol = 6;
     f->state().SelRow = 0;
-    f->window->RepaintGameField();
 
-    DrawGrid* board = f->ui().DrawGridGameField;
-    const QImage shown = board->grab().toImage();
-    QCOMPARE(shown.size(), (QSizeF(board->size()) * ratio).toSize());
-    const struct {
-        int col, row;
-        art::PictureKind kind;
-        int colour;
-    } kCells[] = {
-        {0, 0, art::PictureKind::Ball, 0}, {3, 0, art::PictureKind::Ball, 3}, {5, 0, art::PictureKind::Ball, 5},
-        {6, 0, art::PictureKind::Curr, 6}, {0, 2, art::PictureKind::Dest, 0}, {8, 8, art::PictureKind::Dest, 2},
-        {4, 4, art::PictureKind::Path, 0}, {8, 0, art::PictureKind::Cell, 0}, {1, 1, art::PictureKind::Cell, 0},
-    };
-    for (const auto& cell : kCells) {
-        const QImage expected = ToImage(art::DrawPicture(cell.kind, cell.colour, ratio));
-        QCOMPARE(DeviceCell(shown, board, cell.col, cell.row, ratio), expected);
-    }
+    // Without the colours' marks, then with them.
+    for (const art::Marks marks : {art::Marks::Off, art::Marks::On}) {
+        f->state().ShowMarks = marks == art::Marks::On;
+        f->window->RepaintGameField();
 
-    // The strip's squares start on half pixels at 1.5.
-    DrawGrid* strip = f->ui().DrawGridNextBalls;
-    const QImage stripShown = strip->grab().toImage();
-    for (int col = 0; col < 3; ++col) {
-        const QImage expected = ToImage(art::DrawPicture(art::PictureKind::NextBall, col, ratio));
-        QCOMPARE(DeviceCell(stripShown, strip, col, 0, ratio), expected);
+        DrawGrid* board = f->ui().DrawGridGameField;
+        const QImage shown = board->grab().toImage();
+        QCOMPARE(shown.size(), (QSizeF(board->size()) * ratio).toSize());
+        const struct {
+            int col, row;
+            art::PictureKind kind;
+            int colour;
+        } kCells[] = {
+            {0, 0, art::PictureKind::Ball, 0}, {3, 0, art::PictureKind::Ball, 3}, {5, 0, art::PictureKind::Ball, 5},
+            {6, 0, art::PictureKind::Curr, 6}, {0, 2, art::PictureKind::Dest, 0}, {8, 8, art::PictureKind::Dest, 2},
+            {4, 4, art::PictureKind::Path, 0}, {8, 0, art::PictureKind::Cell, 0}, {1, 1, art::PictureKind::Cell, 0},
+        };
+        for (const auto& cell : kCells) {
+            const QImage expected = ToImage(art::DrawPicture(cell.kind, cell.colour, ratio, marks));
+            QCOMPARE(DeviceCell(shown, board, cell.col, cell.row, ratio), expected);
+        }
+
+        // The strip's squares start on half pixels at 1.5.
+        DrawGrid* strip = f->ui().DrawGridNextBalls;
+        const QImage stripShown = strip->grab().toImage();
+        for (int col = 0; col < 3; ++col) {
+            const QImage expected = ToImage(art::DrawPicture(art::PictureKind::NextBall, col, ratio, marks));
+            QCOMPARE(DeviceCell(stripShown, strip, col, 0, ratio), expected);
+        }
     }
 }
 
