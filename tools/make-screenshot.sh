@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes docs/screenshot.png, the README's picture of a game in progress.
+# Makes docs/screenshot.png and docs/screenshot-marks.png, the README's pictures of a game in progress, the
+# second with the colours' marks on the balls.
 # Usage: tools/make-screenshot.sh [build folder, default "build"].
 set -euo pipefail
 
@@ -16,4 +17,5 @@ fi
 cmake --build "$build" --target gemrow-screenshot
 mkdir -p "$root/docs"
 QT_QPA_PLATFORM=offscreen "$build/gemrow-screenshot" "$root/docs/screenshot.png"
-echo "Wrote $root/docs/screenshot.png"
+QT_QPA_PLATFORM=offscreen "$build/gemrow-screenshot" --marks "$root/docs/screenshot-marks.png"
+echo "Wrote $root/docs/screenshot.png and $root/docs/screenshot-marks.png"

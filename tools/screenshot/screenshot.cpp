@@ -1,5 +1,6 @@
 // Plays the opening of a seeded game with a greedy player and saves a picture of the main window.
-// Usage: gemrow-screenshot <output.png>; settings and hall of fame files go to a temporary folder.
+// Usage: gemrow-screenshot [--marks] <output.png>; --marks shows the colours' marks on the balls. Settings and
+// hall of fame files go to a temporary folder.
 #include "Forms.h"
 #include "NullServices.h"
 #include "TFormMain.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -76,10 +78,12 @@ void Click(TFormMain& window, int col, int row)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gemrow-screenshot <output.png>\n");
+    const bool marks = argc == 3 && std::strcmp(argv[1], "--marks") == 0;
+    if (argc != (marks ? 3 : 2)) {
+        std::fprintf(stderr, "usage: gemrow-screenshot [--marks] <output.png>\n");
         return 2;
     }
+    const char* const output = argv[argc - 1];
     gemrow::UseSharedMemoryBuffers();
     QApplication app(argc, argv);
     QTemporaryDir files;
@@ -92,6 +96,7 @@ int main(int argc, char* argv[])
     GameState& state = window.state();
     state.FirstNewGame = false;
     state.SoundSelect = state.SoundMove = state.SoundDelete = state.SoundStop = false;
+    state.ShowMarks = marks;
     window.NewGame();
     for (int turn = 0; turn < 14 && state.GameStatus == Status::Playing; ++turn) {
         const Move move = ChooseMove(state);
@@ -106,7 +111,7 @@ int main(int argc, char* argv[])
         Click(window, next.fromCol, next.fromRow);
     window.setWindowTitle(QStringLiteral("Gemrow - 0:04:27"));
 
-    const bool saved = window.grab().save(QString::fromLocal8Bit(argv[1]));
+    const bool saved = window.grab().save(QString::fromLocal8Bit(output));
     DestroyForms();
     return saved ? 0 : 1;
 }
