@@ -52,13 +52,14 @@ struct Reader {
 struct Flags {
     bool showNextColors, showNextOnField;
     bool soundDelete, soundSelect, soundMove, soundStop, soundResult, animateDelete, animateMove;
+    bool showMarks = false;
     friend bool operator==(const Flags&, const Flags&) = default;
 };
 
 Reader Settings()
 {
     const QByteArray whole = "[Player]\nName=Bob\n\n[Next]\nShowNext=1\n\n[Sound]\nDelete=1\nSelect=1\nMove=0\n"
-                             "Stop=1\nResult=1\n\n[Animation]\nDelete=1\nMove=1\n";
+                             "Stop=1\nResult=1\n\n[Animation]\nDelete=1\nMove=1\n\n[Board]\nMarks=1\n";
     return {"settings",
             whole,
             {{"cut inside its first line", whole.left(5)}, {"cut before the first key's equals sign", whole.left(13)}},
@@ -72,11 +73,12 @@ Reader Settings()
                 const std::string name(state.PlayerName.View());
                 const Flags flags{state.ShowNextColors, state.ShowNextOnField, state.SoundDelete,
                                   state.SoundSelect,    state.SoundMove,       state.SoundStop,
-                                  state.SoundResult,    state.AnimateDelete,   state.AnimateMove};
+                                  state.SoundResult,    state.AnimateDelete,   state.AnimateMove,
+                                  state.ShowMarks};
                 if (name == "\xC8\xED\xEA\xEE\xE3\xED\xE8\xF2\xEE" // "Инкогнито" in code page 1251
                     && flags == Flags{true, true, true, true, true, true, true, true, true})
                     return kDefaults;
-                if (name == "Bob" && flags == Flags{true, false, true, true, false, true, true, true, true})
+                if (name == "Bob" && flags == Flags{true, false, true, true, false, true, true, true, true, true})
                     return kLoaded;
                 return "other settings, the name " + name;
             }};

@@ -101,7 +101,10 @@ const QByteArray kNewSettingsFile = "; kept by hand\n"
                                     "\n"
                                     "[Animation]\n"
                                     "Delete=0\n"
-                                    "Move=0\n";
+                                    "Move=0\n"
+                                    "\n"
+                                    "[Board]\n"
+                                    "Marks=0\n";
 
 std::vector<Writer> Writers()
 {
