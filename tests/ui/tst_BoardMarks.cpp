@@ -4,7 +4,6 @@
 #include "MainWindowFixture.h"
 
 #include "TFormSetup.h"
-#include "art/Pictures.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -14,19 +13,9 @@
 using gemrow::CellPos;
 using gemrow::Grid;
 using gemrow::test::MainWindowFixture;
+using gemrow::test::ToImage;
 
 namespace {
-
-QImage ToImage(const art::Canvas& canvas)
-{
-    QImage image(canvas.width(), canvas.height(), QImage::Format_RGB32);
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x) {
-            const art::Rgb c = canvas.at(x, y);
-            image.setPixel(x, y, qRgb(c.r, c.g, c.b));
-        }
-    return image;
-}
 
 // What a board code (the selection already added) shows, drawn with or without marks.
 QImage BoardPicture(std::int32_t code, art::Marks marks)

@@ -11,7 +11,6 @@
 #include "TFormResult.h"
 #include "TFormSetup.h"
 #include "TFormTop10.h"
-#include "art/Pictures.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -29,19 +28,9 @@
 
 using gemrow::CellPos;
 using gemrow::test::MainWindowFixture;
+using gemrow::test::ToImage;
 
 namespace {
-
-QImage ToImage(const art::Canvas& canvas)
-{
-    QImage image(canvas.width(), canvas.height(), QImage::Format_RGB32);
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x) {
-            const art::Rgb c = canvas.at(x, y);
-            image.setPixel(x, y, qRgb(c.r, c.g, c.b));
-        }
-    return image;
-}
 
 // What a grid shows in one cell, in device pixels: the cell's rectangle scaled and rounded.
 QImage DeviceCell(const QImage& grid, DrawGrid* widget, int col, int row, double ratio)
