@@ -15,7 +15,7 @@ constexpr char kIntegrationVariable[] = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
 // No plug-in has this name, so Qt falls back to shared memory.
 constexpr char kNoIntegration[] = "none";
 
-// Qt's own handler when none was installed before.
+// The handler ours stands in front of: Qt's default one unless another was installed first.
 QtMessageHandler g_previousHandler = nullptr;
 
 // Drops exactly the two warnings Qt gives about the missing integration; everything else goes on as before.
