@@ -82,6 +82,20 @@ inline constexpr std::string_view kOpening = R"(
 )";
 inline constexpr std::array<std::int32_t, 3> kOpeningColors = {1, 2, 3};
 inline constexpr std::array<CellPos, 3> kOpeningCells = {CellPos{7, 7}, CellPos{6, 8}, CellPos{8, 8}};
+// Once the reds' line is gone, the brown ball moving from (0, 0) to (1, 0) makes no row: with this script the
+// announced balls drop and three more are announced.
+inline const std::deque<int> kOpeningDropScript = {3, 0, 1, 4, 0, 2, 5, 0, 3};
+inline constexpr std::string_view kOpeningAfterDrop = R"(
+    . 7 . . . . . . .
+    d . . . . . . . .
+    e . . . . . . . .
+    f . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . 1 .
+    . . . . . . 2 . 3
+)";
 
 // Notes the class of each modal window as it shows. One that the test did not expect at that point is closed
 // at once, so that it fails the test in cleanup() instead of holding it up until the time limit.

@@ -103,19 +103,6 @@ constexpr std::string_view kAfterLine = R"(
     . . . . . . . a .
     . . . . . . b . c
 )";
-// The brown ball's move after the line: the announced balls drop and three more are announced.
-constexpr std::string_view kAfterDrop = R"(
-    . 7 . . . . . . .
-    d . . . . . . . .
-    e . . . . . . . .
-    f . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . 1 .
-    . . . . . . 2 . 3
-)";
-const std::deque<int> kDropScript = {3, 0, 1, 4, 0, 2, 5, 0, 3};
 
 int Cell(int col, int row)
 {
@@ -213,10 +200,10 @@ void TestAccessibility::boardAndStripReadAsTheyShow()
     QCOMPARE(Reads(board), BoardSays(kAfterLine));
     QTRY_COMPARE(NameOf(f->ui().LabelGameScore), QStringLiteral("5")); // named anew once the turn is over
 
-    f->script = kDropScript;
+    f->script = gemrow::test::kOpeningDropScript;
     f->Click(0, 0);
     f->Click(1, 0);
-    QCOMPARE(Reads(board), BoardSays(kAfterDrop));
+    QCOMPARE(Reads(board), BoardSays(gemrow::test::kOpeningAfterDrop));
     QCOMPARE(Reads(strip), (QStringList{"Зелёный шар", "Жёлтый шар", "Розовый шар"}));
 }
 
@@ -281,7 +268,7 @@ void TestAccessibility::aTurnEndsInOneChangePerChangedCell()
     f->Click(0, 0);
     QTRY_VERIFY(!changes().isEmpty());
     events.notes.clear();
-    f->script = kDropScript;
+    f->script = gemrow::test::kOpeningDropScript;
     f->Click(1, 0);
     turnOver();
     QCOMPARE(events.Children(QAccessible::NameChanged, board),

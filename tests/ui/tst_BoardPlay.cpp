@@ -66,20 +66,10 @@ void TestBoardPlay::wholeTurnsWithTheMouseAndUndo()
     QVERIFY(f->ui().MenuBack->isEnabled());
 
     // The brown ball moves without making a row: the announced balls drop and three more are announced.
-    f->script = {3, 0, 1, 4, 0, 2, 5, 0, 3};
+    f->script = gemrow::test::kOpeningDropScript;
     f->Click(0, 0);
     f->Click(1, 0);
-    const std::string afterDrop = FormatBoard(ParseBoard(R"(
-        . 7 . . . . . . .
-        d . . . . . . . .
-        e . . . . . . . .
-        f . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . 1 .
-        . . . . . . 2 . 3
-    )"));
+    const std::string afterDrop = FormatBoard(ParseBoard(gemrow::test::kOpeningAfterDrop));
     QCOMPARE(FormatBoard(f->state().Field), afterDrop);
     QCOMPARE(f->state().BallCount, 4);
     QCOMPARE(MainWindowFixture::CellImage(f->ui().DrawGridGameField, 1, 0), MainWindowFixture::Picture("BallBrown"));
