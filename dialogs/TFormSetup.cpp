@@ -61,7 +61,7 @@ void TFormSetup::CreateControls()
     RadioButtonNextColors->setText(QStringLiteral("Только цвета"));
     RadioButtonNextCells = Place<QRadioButton>(GroupBoxNext, "RadioButtonNextCells", 8, 72, 113, 17);
     RadioButtonNextCells->setText(QStringLiteral("Цвета и на поле"));
-    RadioButtonNextCells->setChecked(true);
+    PreviewButton(gemrow::kDefaultPreviewMode)->setChecked(true);
 
     GroupBoxAnimation = Place<QGroupBox>(this, "GroupBoxAnimation", 144, 8, 153, 81);
     GroupBoxAnimation->setTitle(QStringLiteral(" Анимация "));
@@ -114,6 +114,16 @@ QString TFormSetup::StoredPlayerName() const
     return gemrow::FromShortString(m_state.PlayerName);
 }
 
+QRadioButton* TFormSetup::PreviewButton(gemrow::PreviewMode mode) const
+{
+    switch (mode) {
+    case gemrow::PreviewMode::None: return RadioButtonNextNone;
+    case gemrow::PreviewMode::Colors: return RadioButtonNextColors;
+    case gemrow::PreviewMode::ColorsAndCells: return RadioButtonNextCells;
+    }
+    return RadioButtonNextCells;
+}
+
 void TFormSetup::FormCreate()
 {
     gemrow::ReadSettings(m_settings.path, m_state);
@@ -132,12 +142,7 @@ void TFormSetup::FormShow()
     m_state.FirstNewGame = false;
     EditPlayerName->setText(StoredPlayerName());
 
-    if (!m_state.ShowNextColors)
-        RadioButtonNextNone->setChecked(true);
-    else if (m_state.ShowNextOnField)
-        RadioButtonNextCells->setChecked(true);
-    else
-        RadioButtonNextColors->setChecked(true);
+    PreviewButton(m_state.Preview())->setChecked(true);
 
     CheckBoxSoundDelete->setChecked(m_state.SoundDelete);
     CheckBoxSoundSelect->setChecked(m_state.SoundSelect);
@@ -158,16 +163,9 @@ void TFormSetup::ButtonOkClick()
 {
     m_state.PlayerName = gemrow::ToPlayerName(EditPlayerName->text());
 
-    if (RadioButtonNextNone->isChecked()) {
-        m_state.ShowNextColors = false;
-        m_state.ShowNextOnField = false;
-    } else if (RadioButtonNextColors->isChecked()) {
-        m_state.ShowNextColors = true;
-        m_state.ShowNextOnField = false;
-    } else if (RadioButtonNextCells->isChecked()) {
-        m_state.ShowNextColors = true;
-        m_state.ShowNextOnField = true;
-    }
+    for (const auto mode : {gemrow::PreviewMode::None, gemrow::PreviewMode::Colors, gemrow::PreviewMode::ColorsAndCells})
+        if (PreviewButton(mode)->isChecked())
+            m_state.SetPreview(mode);
 
     m_state.SoundDelete = CheckBoxSoundDelete->isChecked();
     m_state.SoundSelect = CheckBoxSoundSelect->isChecked();

@@ -34,6 +34,8 @@ private:
     void CheckBoxAnimateMoveClick();
 
     QString StoredPlayerName() const;
+    // The radio button that stands for each preview mode.
+    QRadioButton* PreviewButton(gemrow::PreviewMode mode) const;
 
     gemrow::GameState& m_state;
     gemrow::WindowServices& m_services;

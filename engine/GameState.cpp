@@ -3,7 +3,7 @@
 
 namespace gemrow {
 
-void GameState::TakeUndoSnapshot()
+void TurnState::TakeUndoSnapshot()
 {
     UndoField = Field;
     UndoNextColors = NextColors;
@@ -12,7 +12,7 @@ void GameState::TakeUndoSnapshot()
     UndoScore = Score;
 }
 
-void GameState::RestoreUndoSnapshot()
+void TurnState::RestoreUndoSnapshot()
 {
     Field = UndoField;
     NextColors = UndoNextColors;

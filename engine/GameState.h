@@ -1,10 +1,11 @@
-// The one game state of a run: board, announcement, counters, undo snapshot, clock, settings, hall of fame.
+// The one game state of a run, by owner: the game and its turn, the player's settings, the hall of fame, the clock.
 #pragma once
 
 #include "ShortString.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace gemrow {
@@ -50,7 +51,11 @@ struct THallEntry {
     friend bool operator==(const THallEntry&, const THallEntry&) = default;
 };
 
-struct GameState {
+// The game and its turn: the board, the announcement, the counters, the selection and the move under way, and
+// the undo snapshot. The engine's rules own it; a saved game's restore refills it.
+struct TurnState {
+    Status GameStatus = Status::Idle;
+
     Grid Field{};
     Grid UndoField{};
     Grid WaveField{}; // path search distances, and the board backup while a line blinks
@@ -75,15 +80,42 @@ struct GameState {
 
     // MenuBack is enabled exactly when this is true.
     bool UndoAvailable = false;
-    Status GameStatus = Status::Idle;
 
-    // Days on the services' continuous clock; only their differences (play times) leave the program.
-    double StartTime = 0.0;
-    double PauseTime = 0.0;
+    // Just before a move: the board, the announcement and the counters, as one unit.
+    void TakeUndoSnapshot();
+    void RestoreUndoSnapshot();
+};
 
+// How the announcement shows. Its values are the settings file's "ShowNext" integers.
+enum class PreviewMode : std::int32_t {
+    None = 0,          // nothing
+    Colors = 1,        // the three colours beside the board
+    ColorsAndCells = 2 // the colours, and the cells they will land on
+};
+
+// What a fresh window shows before the settings file is read.
+inline constexpr PreviewMode kDefaultPreviewMode = PreviewMode::ColorsAndCells;
+
+// The mode a stored integer names; any other integer names none, and the flags are left as they are.
+constexpr std::optional<PreviewMode> PreviewModeFromInteger(std::int32_t stored)
+{
+    switch (stored) {
+    case 0: return PreviewMode::None;
+    case 1: return PreviewMode::Colors;
+    case 2: return PreviewMode::ColorsAndCells;
+    default: return std::nullopt;
+    }
+}
+
+constexpr std::int32_t ToInteger(PreviewMode mode) { return static_cast<std::int32_t>(mode); }
+
+// The player's choices, as the Setup dialog and the settings file keep them, and whether the next new game asks
+// for them first.
+struct PlayerSettings {
     PlayerNameText PlayerName;
     bool FirstNewGame = false;
 
+    // The preview mode is stored as these two flags; Preview() and SetPreview() are its only translation.
     bool ShowNextColors = false;
     bool ShowNextOnField = false; // only ever true together with ShowNextColors
     bool SoundDelete = false;
@@ -95,6 +127,22 @@ struct GameState {
     bool AnimateMove = false;
     bool ShowMarks = false; // each ball colour carries its own mark, for players who cannot tell the colours apart
 
+    constexpr PreviewMode Preview() const
+    {
+        if (!ShowNextColors)
+            return PreviewMode::None;
+        return ShowNextOnField ? PreviewMode::ColorsAndCells : PreviewMode::Colors;
+    }
+
+    constexpr void SetPreview(PreviewMode mode)
+    {
+        ShowNextColors = mode != PreviewMode::None;
+        ShowNextOnField = mode == PreviewMode::ColorsAndCells;
+    }
+};
+
+// The hall of fame as this copy of the game holds it. Its table code (HallTable.h) owns it.
+struct HallState {
     // Slots 1..11 at indexes 0..10: slots 1..10 are the table in rank order, slot 11 takes each new result.
     std::array<THallEntry, kHallSlots> HallOfFame{};
     std::int32_t HallPlace = kHallSlots; // slot of the newest result; 11 when it did not enter the ten
@@ -102,10 +150,16 @@ struct GameState {
     // Results of this run that entered the ten and have not reached the file yet, oldest first. Another copy of
     // the game may write the file meanwhile; these are entered into what it wrote before the next write.
     std::vector<THallEntry> HallUnwritten;
-
-    // Just before a move: the board, the announcement and the counters, as one unit.
-    void TakeUndoSnapshot();
-    void RestoreUndoSnapshot();
 };
+
+// The game clock's two moments, in days on the services' continuous clock; only their differences (play times)
+// leave the program. The play clock owns them; a new game and a saved game's restore set them afresh.
+struct ClockTimes {
+    double StartTime = 0.0;
+    double PauseTime = 0.0;
+};
+
+// The one game state of a run. Each part has one owner; code that needs only one part takes only that part.
+struct GameState : TurnState, PlayerSettings, HallState, ClockTimes {};
 
 } // namespace gemrow

@@ -17,7 +17,7 @@ double RankTime(double t)
 
 // A stable exchange sort with a fixed number of passes: equal entries never trade places, so an older
 // result stays above a newer one with the same points and time.
-void Passes(GameState& state, bool followNewcomer)
+void Passes(HallState& state, bool followNewcomer)
 {
     auto& slots = state.HallOfFame;
     for (int pass = 1; pass <= kHallSize; ++pass) {
@@ -45,31 +45,31 @@ bool RanksBelow(const THallEntry& a, const THallEntry& b)
     return RankTime(a.GameTime) > RankTime(b.GameTime);
 }
 
-void ResetHallOfFame(GameState& state)
+void ResetHallOfFame(HallState& state)
 {
     state.HallPlace = kHallSlots;
     state.HallOfFame.fill(DefaultHallEntry());
     state.HallUnwritten.clear();
 }
 
-void SortHallOfFame(GameState& state)
+void SortHallOfFame(HallState& state)
 {
     state.HallPlace = kHallSlots;
     Passes(state, true);
 }
 
-void RankHallOfFame(GameState& state)
+void RankHallOfFame(HallState& state)
 {
     Passes(state, false);
 }
 
-void EnterHallOfFame(GameState& state, const THallEntry& result)
+void EnterHallOfFame(HallState& state, const THallEntry& result)
 {
     state.HallOfFame[kHallSlots - 1] = result;
     SortHallOfFame(state);
 }
 
-void MergeHallOfFame(GameState& state, const std::array<THallEntry, kHallSize>& stored)
+void MergeHallOfFame(HallState& state, const std::array<THallEntry, kHallSize>& stored)
 {
     auto& slots = state.HallOfFame;
     std::copy(stored.begin(), stored.end(), slots.begin());

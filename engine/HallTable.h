@@ -12,21 +12,21 @@ bool RanksBelow(const THallEntry& a, const THallEntry& b);
 
 // HallPlace := 11 and every slot := the default entry. The table starts over, so this run's unwritten results
 // go with it.
-void ResetHallOfFame(GameState& state);
+void ResetHallOfFame(HallState& state);
 
 // Ten bubble passes over the 11 slots; HallPlace follows the entry that started in slot 11.
-void SortHallOfFame(GameState& state);
+void SortHallOfFame(HallState& state);
 
 // The same passes, leaving HallPlace alone.
-void RankHallOfFame(GameState& state);
+void RankHallOfFame(HallState& state);
 
 // A new result takes slot 11 and the sort places it: HallPlace becomes its place, or 11.
-void EnterHallOfFame(GameState& state, const THallEntry& result);
+void EnterHallOfFame(HallState& state, const THallEntry& result);
 
 // The ten records another copy of the game may have written since this one read them take slots 1 to 10, ranked
 // as a loaded file is; then this run's unwritten results enter them, oldest first, as each entered this run's
 // table. So a stored entry stays above one of ours with equal points and time, and an older one of ours above a
 // newer. HallPlace follows the newest: 11 when the ten leave it out, or when there is none.
-void MergeHallOfFame(GameState& state, const std::array<THallEntry, kHallSize>& stored);
+void MergeHallOfFame(HallState& state, const std::array<THallEntry, kHallSize>& stored);
 
 } // namespace gemrow

@@ -73,7 +73,7 @@ bool WriteHallFile(const QString& path, const std::array<THallEntry, kHallSlots>
     return ReplaceFileContents(path, bytes, folders);
 }
 
-bool StoreHallOfFame(GameState& state, const QString& path, MissingFolders folders)
+bool StoreHallOfFame(HallState& state, const QString& path, MissingFolders folders)
 {
     const QString folder = path.isEmpty() ? QString() : QFileInfo(path).path();
     // An installed copy's folder may not be there before its first write, and the lock is taken on it.

@@ -50,7 +50,7 @@ HallFileContent ReadHallFile(const QString& path);
 // that cannot be read again leaves the table as it is, without a word. Then slots 1 to 10 are written as
 // WriteHallFile writes them, and a write that succeeds leaves no result unwritten. Where the lock cannot be had,
 // the same happens without it. Clear comes here with no unwritten results, so the file is not read again.
-[[nodiscard]] bool StoreHallOfFame(GameState& state, const QString& path,
+[[nodiscard]] bool StoreHallOfFame(HallState& state, const QString& path,
                                    MissingFolders folders = MissingFolders::Fail);
 
 QByteArray EncodeHallRecord(const THallEntry& entry);

@@ -21,14 +21,7 @@ const QString kMarks = QStringLiteral("Marks");
 
 } // namespace
 
-std::int32_t ShowNextMode(const GameState& state)
-{
-    if (!state.ShowNextColors)
-        return 0;
-    return state.ShowNextOnField ? 2 : 1;
-}
-
-void ReadSettings(const QString& path, GameState& state)
+void ReadSettings(const QString& path, PlayerSettings& state)
 {
     const ProfileFile profile = ProfileFile::Load(path);
 
@@ -36,12 +29,8 @@ void ReadSettings(const QString& path, GameState& state)
     const QByteArray name = profile.ReadText(kPlayer, kName).value_or(QByteArray(kDefaultPlayerName.data(), kDefaultPlayerName.size()));
     state.PlayerName = PlayerNameText::FromBytes(std::string_view(name.constData(), name.size()));
 
-    switch (profile.ReadInteger(kNext, kShowNext, 2)) {
-    case 0: state.ShowNextColors = false; state.ShowNextOnField = false; break;
-    case 1: state.ShowNextColors = true; state.ShowNextOnField = false; break;
-    case 2: state.ShowNextColors = true; state.ShowNextOnField = true; break;
-    default: break;
-    }
+    if (const auto mode = PreviewModeFromInteger(profile.ReadInteger(kNext, kShowNext, ToInteger(kDefaultPreviewMode))))
+        state.SetPreview(*mode);
 
     state.SoundDelete = profile.ReadBool(kSound, kDelete, true);
     state.SoundSelect = profile.ReadBool(kSound, kSelect, true);
@@ -53,13 +42,13 @@ void ReadSettings(const QString& path, GameState& state)
     state.ShowMarks = profile.ReadBool(kBoard, kMarks, false);
 }
 
-std::optional<FileError> WriteSettings(const QString& path, const GameState& state, MissingFolders folders)
+std::optional<FileError> WriteSettings(const QString& path, const PlayerSettings& state, MissingFolders folders)
 {
     // Read afresh: whatever was put into the file since start-up is kept too.
     ProfileFile profile = ProfileFile::Load(path);
     const std::string_view name = state.PlayerName.View();
     profile.WriteText(kPlayer, kName, QByteArray(name.data(), name.size()));
-    profile.WriteInteger(kNext, kShowNext, ShowNextMode(state));
+    profile.WriteInteger(kNext, kShowNext, ToInteger(state.Preview()));
     profile.WriteBool(kSound, kDelete, state.SoundDelete);
     profile.WriteBool(kSound, kSelect, state.SoundSelect);
     profile.WriteBool(kSound, kMove, state.SoundMove);

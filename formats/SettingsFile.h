@@ -14,14 +14,11 @@ namespace gemrow {
 
 // Never fails: a missing file or key, or a value that is no integer, gives the key's default.
 // A "ShowNext" other than 0, 1 or 2 leaves both preview flags as they are.
-void ReadSettings(const QString& path, GameState& state);
+void ReadSettings(const QString& path, PlayerSettings& state);
 
 // Writes all ten keys and keeps every other section, key and comment of the file. On failure the old
 // file is whole and the error says which file could not be written.
-[[nodiscard]] std::optional<FileError> WriteSettings(const QString& path, const GameState& state,
+[[nodiscard]] std::optional<FileError> WriteSettings(const QString& path, const PlayerSettings& state,
                                                      MissingFolders folders = MissingFolders::Fail);
-
-// 0 shows nothing, 1 the colours only, 2 the colours and the landing cells.
-std::int32_t ShowNextMode(const GameState& state);
 
 } // namespace gemrow

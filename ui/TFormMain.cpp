@@ -226,8 +226,7 @@ void TFormMain::FormCreate()
     m_state.GameStatus = gemrow::Status::Idle;
     m_state.FirstNewGame = true;
     m_state.UndoAvailable = false;
-    m_state.ShowNextColors = true;
-    m_state.ShowNextOnField = true;
+    m_state.SetPreview(gemrow::kDefaultPreviewMode);
     m_pictures.Load();
 }
 

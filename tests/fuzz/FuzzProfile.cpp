@@ -81,7 +81,7 @@ void ThroughTheFile(const QByteArray& bytes)
         ReadSettings(path, state);
         FUZZ_CHECK(state.PlayerName.View().size() <= PlayerNameText::kCapacity);
         FUZZ_CHECK(!state.ShowNextOnField || state.ShowNextColors);
-        const std::int32_t mode = ShowNextMode(state);
+        const std::int32_t mode = ToInteger(state.Preview());
         FUZZ_CHECK(mode >= 0 && mode <= 2);
         if (start[0] && start[1])
             read = state;
