@@ -8,12 +8,6 @@
 
 namespace {
 
-TQelLinkLabel::AddressOpener& AddressOpenerSlot()
-{
-    static TQelLinkLabel::AddressOpener opener;
-    return opener;
-}
-
 // A handler is copied before the call: it may assign a new one to the same event while it runs.
 void Call(const TQelLabel::Handler& handler, QObject* sender)
 {
@@ -85,12 +79,22 @@ void TQelLabel::mouseReleaseEvent(QMouseEvent* event)
         Call(OnClick, this); // last: the handler may close or delete the label's window
 }
 
-void TQelLinkLabel::SetAddressOpener(AddressOpener opener)
+namespace gemrow {
+
+LinkOpener& DesktopLinkOpener()
 {
-    AddressOpenerSlot() = std::move(opener);
+    class Desktop final : public LinkOpener {
+    public:
+        void Open(const QUrl& address) override { QDesktopServices::openUrl(address); }
+    };
+    static Desktop desktop;
+    return desktop;
 }
 
-TQelLinkLabel::TQelLinkLabel(const QString& prefix, QWidget* parent) : TQelLabel(parent), m_prefix(prefix)
+} // namespace gemrow
+
+TQelLinkLabel::TQelLinkLabel(const QString& prefix, gemrow::LinkOpener& opener, QWidget* parent)
+    : TQelLabel(parent), m_prefix(prefix), m_opener(opener)
 {
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, Qt::blue);
@@ -136,15 +140,17 @@ void TQelLinkLabel::LinkMouseLeave(QObject* sender)
 void TQelLinkLabel::LinkClick(QObject* sender)
 {
     if (m_openOnClick) {
-        const QUrl address(Address());
-        if (const AddressOpener opener = AddressOpenerSlot())
-            opener(address);
-        else
-            QDesktopServices::openUrl(address);
+        m_opener.Open(QUrl(Address()));
     }
     Call(SavedOnClick, sender);
 }
 
-TQelUrlLabel::TQelUrlLabel(QWidget* parent) : TQelLinkLabel(QStringLiteral("http://"), parent) {}
+TQelUrlLabel::TQelUrlLabel(gemrow::LinkOpener& opener, QWidget* parent)
+    : TQelLinkLabel(QStringLiteral("http://"), opener, parent)
+{
+}
 
-TQelMailLabel::TQelMailLabel(QWidget* parent) : TQelLinkLabel(QStringLiteral("mailto:"), parent) {}
+TQelMailLabel::TQelMailLabel(gemrow::LinkOpener& opener, QWidget* parent)
+    : TQelLinkLabel(QStringLiteral("mailto:"), opener, parent)
+{
+}

@@ -8,6 +8,20 @@
 
 class QEnterEvent;
 
+namespace gemrow {
+
+// What a link label opens its address with: the desktop's handler for the address's scheme in a real run.
+class LinkOpener {
+public:
+    virtual ~LinkOpener() = default;
+    virtual void Open(const QUrl& address) = 0;
+};
+
+// QDesktopServices: the player's browser or mail program.
+LinkOpener& DesktopLinkOpener();
+
+} // namespace gemrow
+
 // A label with mouse-enter, mouse-leave and click handlers and a hook that runs once, at its first paint.
 class TQelLabel : public QLabel {
     Q_OBJECT
@@ -45,11 +59,6 @@ private:
 class TQelLinkLabel : public TQelLabel {
     Q_OBJECT
 public:
-    using AddressOpener = std::function<void(const QUrl& address)>;
-
-    // Replaces the desktop's default handler (tests record instead); an empty opener restores it.
-    static void SetAddressOpener(AddressOpener opener);
-
     // The caption, with the prefix in front when it holds no ":" anywhere.
     QString Address() const;
 
@@ -58,7 +67,7 @@ public:
     Handler SavedOnMouseLeave;
 
 protected:
-    TQelLinkLabel(const QString& prefix, QWidget* parent);
+    TQelLinkLabel(const QString& prefix, gemrow::LinkOpener& opener, QWidget* parent);
 
     void FirstPaint() override;
 
@@ -70,6 +79,7 @@ protected:
 
 private:
     QString m_prefix;
+    gemrow::LinkOpener& m_opener;
 };
 
 // A blue web link; a caption without a scheme is opened as "http://" followed by it.
@@ -77,7 +87,7 @@ class TQelUrlLabel : public TQelLinkLabel {
     Q_OBJECT
     Q_PROPERTY(bool GoToUrlOnClick READ GoToUrlOnClick WRITE setGoToUrlOnClick)
 public:
-    explicit TQelUrlLabel(QWidget* parent = nullptr);
+    explicit TQelUrlLabel(gemrow::LinkOpener& opener, QWidget* parent = nullptr);
 
     bool GoToUrlOnClick() const { return m_openOnClick; }
     void setGoToUrlOnClick(bool on) { m_openOnClick = on; }
@@ -92,7 +102,7 @@ class TQelMailLabel : public TQelLinkLabel {
     Q_OBJECT
     Q_PROPERTY(bool MailOnClick READ MailOnClick WRITE setMailOnClick)
 public:
-    explicit TQelMailLabel(QWidget* parent = nullptr);
+    explicit TQelMailLabel(gemrow::LinkOpener& opener, QWidget* parent = nullptr);
 
     bool MailOnClick() const { return m_openOnClick; }
     void setMailOnClick(bool on) { m_openOnClick = on; }

@@ -6,39 +6,20 @@
 
 namespace gemrow {
 
-namespace {
-
-MessageSink& Sink()
-{
-    static MessageSink sink;
-    return sink;
-}
-
-void Show(MessageKind kind, const QString& caption, const QString& text)
-{
-    if (Sink()) {
-        Sink()(kind, caption, text);
-        return;
-    }
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
-}
-
-} // namespace
-
-void ShowError(const QString& text)
+void MessageBoxes::ShowError(const QString& text)
 {
     Show(MessageKind::Error, QStringLiteral("Gemrow - Ошибка"), text);
 }
 
-void ShowWarning(const QString& text)
+void MessageBoxes::ShowWarning(const QString& text)
 {
     Show(MessageKind::Warning, QStringLiteral("Gemrow - Предупреждение"), text);
 }
 
-void SetMessageSink(MessageSink sink)
+void DesktopMessageBoxes::Show(MessageKind, const QString& caption, const QString& text)
 {
-    Sink() = std::move(sink);
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
 }
 
 } // namespace gemrow

@@ -3,18 +3,26 @@
 
 #include <QString>
 
-#include <functional>
-
 namespace gemrow {
 
 enum class MessageKind { Error, Warning };
 
-// Modal, owned by the application: the text unchanged, one OK button and the warning icon.
-void ShowError(const QString& text);   // caption "Gemrow - Ошибка"
-void ShowWarning(const QString& text); // caption "Gemrow - Предупреждение"
+// Where the windows' messages go: modal boxes on the desktop. Every window that reports gets it where it is made.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
 
-// Tests route the boxes here instead of opening them; pass an empty function to restore the real boxes.
-using MessageSink = std::function<void(MessageKind kind, const QString& caption, const QString& text)>;
-void SetMessageSink(MessageSink sink);
+    // Returns once the player has read the text.
+    virtual void Show(MessageKind kind, const QString& caption, const QString& text) = 0;
+
+    void ShowError(const QString& text);   // caption "Gemrow - Ошибка"
+    void ShowWarning(const QString& text); // caption "Gemrow - Предупреждение"
+};
+
+// Modal, owned by the application: the text unchanged, one OK button and the warning icon.
+class DesktopMessageBoxes final : public MessageBoxes {
+public:
+    void Show(MessageKind kind, const QString& caption, const QString& text) override;
+};
 
 } // namespace gemrow

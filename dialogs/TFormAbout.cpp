@@ -25,10 +25,11 @@ QFont SansSerif(int pixels)
 // bitmap face on scaled screens is a little wider at the larger sizes and reaches further below the line: there
 // a box grows, about its centre and downwards, into the free space around it, so the text stays whole and where
 // it was.
-template <class Label>
-Label* PlaceLabel(QWidget* parent, const char* name, const QString& text, QRect box, const QFont& font)
+template <class Label, class... Args>
+Label* PlaceLabel(QWidget* parent, const char* name, const QString& text, QRect box, const QFont& font,
+                  Args&... args)
 {
-    auto* label = new Label(parent);
+    auto* label = new Label(args..., parent);
     label->setObjectName(QLatin1String(name));
     label->setText(text);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -46,8 +47,8 @@ Label* PlaceLabel(QWidget* parent, const char* name, const QString& text, QRect 
 
 } // namespace
 
-TFormAbout::TFormAbout(QWidget* parent)
-    : GameDialog(parent, "FormAbout", QStringLiteral("About Gemrow"), QSize(237, 250))
+TFormAbout::TFormAbout(gemrow::LinkOpener& links, QWidget* parent)
+    : GameDialog(parent, "FormAbout", QStringLiteral("About Gemrow"), QSize(237, 250)), m_links(links)
 {
 }
 
@@ -79,14 +80,14 @@ void TFormAbout::CreateControls()
 
     // The home page carries its scheme and is opened as written; the bare mail address gets "mailto:".
     UrlLabelAuthorPage = PlaceLabel<TQelUrlLabel>(this, "UrlLabelAuthorPage", QStringLiteral("https://example.org"),
-                                                  {66, 152, 105, 16}, SansSerif(13));
+                                                  {66, 152, 105, 16}, SansSerif(13), m_links);
     UrlLabelAuthorPage->setGoToUrlOnClick(true);
 
     LabelAuthorMail = PlaceLabel<QLabel>(this, "LabelAuthorMail", QStringLiteral("E-Mail автора:"),
                                          {8, 176, 220, 13}, font());
 
     MailLabelAuthorAddr = PlaceLabel<TQelMailLabel>(this, "MailLabelAuthorAddr", QStringLiteral("team@example.org"),
-                                                    {70, 192, 97, 16}, SansSerif(13));
+                                                    {70, 192, 97, 16}, SansSerif(13), m_links);
     MailLabelAuthorAddr->setMailOnClick(true);
 
     ButtonOk = new QPushButton(QStringLiteral("OK"), this);

@@ -9,10 +9,15 @@ class QPushButton;
 class TQelUrlLabel;
 class TQelMailLabel;
 
+namespace gemrow {
+class LinkOpener;
+}
+
 class TFormAbout : public GameDialog {
     Q_OBJECT
 public:
-    explicit TFormAbout(QWidget* parent = nullptr);
+    // The two links open their addresses with links.
+    explicit TFormAbout(gemrow::LinkOpener& links, QWidget* parent = nullptr);
 
     // Children of the dialog, at fixed places in its client area; made when it is first shown.
     IconImage* ImageGameIcon = nullptr;
@@ -33,4 +38,7 @@ protected:
 
 private slots:
     void ButtonOkClick();
+
+private:
+    gemrow::LinkOpener& m_links;
 };

@@ -2,7 +2,6 @@
 #include "TFormSetup.h"
 
 #include "Cp1251.h"
-#include "MessageBoxes.h"
 #include "SettingsFile.h"
 #include "WindowLook.h"
 
@@ -30,9 +29,9 @@ Widget* Place(QWidget* parent, const char* name, int left, int top, int width, i
 } // namespace
 
 TFormSetup::TFormSetup(gemrow::GameState& state, gemrow::WindowServices& services,
-                       const gemrow::PlayerFile& settings, QWidget* parent)
+                       const gemrow::PlayerFile& settings, gemrow::MessageBoxes& messages, QWidget* parent)
     : GameDialog(parent, "FormSetup", QStringLiteral("Настройки Gemrow"), QSize(305, 348)), m_state(state),
-      m_services(services), m_settings(settings)
+      m_services(services), m_messages(messages), m_settings(settings)
 {
     FormCreate();
 }
@@ -178,7 +177,7 @@ void TFormSetup::ButtonOkClick()
 
     // The values above stay in effect even when the file cannot take them; the dialog stays open.
     if (const auto error = gemrow::WriteSettings(m_settings.path, m_state, m_settings.folders)) {
-        gemrow::ShowError(error->text);
+        m_messages.ShowError(error->text);
         return;
     }
 
@@ -200,7 +199,7 @@ void TFormSetup::EditPlayerNameChange()
     const QString stored = StoredPlayerName();
     if (EditPlayerName->text() == stored)
         return;
-    gemrow::ShowWarning(QStringLiteral("Имя игрока во время игры редактировать нельзя!"));
+    m_messages.ShowWarning(QStringLiteral("Имя игрока во время игры редактировать нельзя!"));
     // Guarded: should the edit hold the stored name differently, the change it raises must not warn again.
     m_restoringName = true;
     EditPlayerName->setText(stored);

@@ -6,6 +6,7 @@
 #include "WindowServices.h"
 
 #include "GameDialog.h"
+#include "MessageBoxes.h"
 #include <QString>
 
 class QCheckBox;
@@ -19,7 +20,7 @@ class TFormSetup : public GameDialog {
     Q_OBJECT
 public:
     TFormSetup(gemrow::GameState& state, gemrow::WindowServices& services,
-               const gemrow::PlayerFile& settings, QWidget* parent = nullptr);
+               const gemrow::PlayerFile& settings, gemrow::MessageBoxes& messages, QWidget* parent = nullptr);
 
 protected:
     void CreateControls() override;
@@ -39,6 +40,7 @@ private:
 
     gemrow::GameState& m_state;
     gemrow::WindowServices& m_services;
+    gemrow::MessageBoxes& m_messages;
     gemrow::PlayerFile m_settings;
     bool m_restoringName = false;
 

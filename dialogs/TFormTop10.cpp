@@ -4,7 +4,6 @@
 #include "Cp1251.h"
 #include "HallFile.h"
 #include "HallTable.h"
-#include "MessageBoxes.h"
 #include "PlayTime.h"
 #include "WindowLook.h"
 
@@ -29,9 +28,9 @@ constexpr int kGridLine = 1;
 } // namespace
 
 TFormTop10::TFormTop10(gemrow::GameState& state, gemrow::WindowServices& services,
-                       const gemrow::PlayerFile& hallOfFame, QWidget* parent)
+                       const gemrow::PlayerFile& hallOfFame, gemrow::MessageBoxes& messages, QWidget* parent)
     : GameDialog(parent, "FormTop10", QStringLiteral("Рекорды Gemrow"), QSize(301, 329)), m_state(state),
-      m_services(services), m_hallFile(hallOfFame)
+      m_services(services), m_messages(messages), m_hallFile(hallOfFame)
 {
     FormCreate();
 }
@@ -108,10 +107,10 @@ void TFormTop10::FormCreate()
     case gemrow::HallFileStatus::Missing:
         break;
     case gemrow::HallFileStatus::OpenFailed:
-        gemrow::ShowError(gemrow::HallOpenFailedMessage());
+        m_messages.ShowError(gemrow::HallOpenFailedMessage());
         break;
     case gemrow::HallFileStatus::ReadFailed:
-        gemrow::ShowError(gemrow::HallReadFailedMessage());
+        m_messages.ShowError(gemrow::HallReadFailedMessage());
         ResetHallOfFame();
         break;
     }
@@ -145,7 +144,7 @@ void TFormTop10::RefreshHallOfFame()
     if (HasControls())
         ShowTable();
     if (!written)
-        gemrow::ShowError(gemrow::HallWriteFailedMessage());
+        m_messages.ShowError(gemrow::HallWriteFailedMessage());
     m_services.UpdateScoreLabels();
 }
 

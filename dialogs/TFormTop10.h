@@ -6,6 +6,7 @@
 #include "WindowServices.h"
 
 #include "GameDialog.h"
+#include "MessageBoxes.h"
 #include <QString>
 
 class QPushButton;
@@ -15,7 +16,7 @@ class TFormTop10 : public GameDialog {
     Q_OBJECT
 public:
     TFormTop10(gemrow::GameState& state, gemrow::WindowServices& services,
-               const gemrow::PlayerFile& hallOfFame, QWidget* parent = nullptr);
+               const gemrow::PlayerFile& hallOfFame, gemrow::MessageBoxes& messages, QWidget* parent = nullptr);
 
     // The table rules are the engine's; these add what the dialog owns around them: the grid and the file.
     void ResetHallOfFame();
@@ -36,6 +37,7 @@ private:
 
     gemrow::GameState& m_state;
     gemrow::WindowServices& m_services;
+    gemrow::MessageBoxes& m_messages;
     gemrow::PlayerFile m_hallFile;
 
     QTableWidget* StringGridTop10 = nullptr;

@@ -15,6 +15,9 @@ public:
     virtual double CurrentTime() = 0;
     // Uniform in 0 .. bound - 1, from the run's one generator.
     virtual int RandomBelow(int bound) = 0;
+    // Seeds that generator afresh, as the main window does once when it is created. Services whose chance is
+    // scripted or fixed by a seed of their own keep it.
+    virtual void Randomize() {}
 };
 
 } // namespace gemrow

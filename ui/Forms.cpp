@@ -17,13 +17,13 @@ TFormResult* FormResult = nullptr;
 
 namespace gemrow {
 
-void CreateForms(const PlayerFile& settings, const PlayerFile& hallOfFame)
+void CreateForms(const PlayerFile& settings, const PlayerFile& hallOfFame, HostServices host)
 {
-    FormMain = new TFormMain();
+    FormMain = new TFormMain(host);
     FormPass = new TFormPass(FormMain);
-    FormAbout = new TFormAbout(FormMain);
-    FormSetup = new TFormSetup(FormMain->state(), *FormMain, settings, FormMain);
-    FormTop10 = new TFormTop10(FormMain->state(), *FormMain, hallOfFame, FormMain);
+    FormAbout = new TFormAbout(host.links, FormMain);
+    FormSetup = new TFormSetup(FormMain->state(), *FormMain, settings, host.messages, FormMain);
+    FormTop10 = new TFormTop10(FormMain->state(), *FormMain, hallOfFame, host.messages, FormMain);
     FormResult = new TFormResult(FormMain->state(), *FormMain, FormMain->gameClock().Clock(), *FormTop10, FormMain);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GamePaths.h"
+#include "HostServices.h"
 
 class TFormMain;
 class TFormPass;
@@ -21,7 +22,8 @@ namespace gemrow {
 
 // Creates the six windows in their order; the settings file is read by FormSetup's creation and the hall of fame
 // file by FormTop10's, so both see FormMain's defaults and overwrite them.
-void CreateForms(const PlayerFile& settings, const PlayerFile& hallOfFame);
+// The windows keep host's services until DestroyForms.
+void CreateForms(const PlayerFile& settings, const PlayerFile& hallOfFame, HostServices host);
 
 // Destroys them in the reverse order, so no dialog outlives the game state it refers to.
 void DestroyForms();

@@ -40,4 +40,12 @@ void HelpWindow::ShowTopic(const QString& file, const QString& anchor)
     m_browser->scrollToAnchor(anchor);
 }
 
+void HelpWindows::ShowTopic(QWidget& owner, const QString& file, const QString& anchor)
+{
+    auto* window = owner.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window)
+        window = new HelpWindow(&owner);
+    window->ShowTopic(file, anchor);
+}
+
 } // namespace gemrow

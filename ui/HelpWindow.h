@@ -7,6 +7,14 @@ class QTextBrowser;
 
 namespace gemrow {
 
+// Where the help command shows a topic.
+class HelpViewer {
+public:
+    virtual ~HelpViewer() = default;
+    // file scrolled to anchor, in a window that belongs to owner.
+    virtual void ShowTopic(QWidget& owner, const QString& file, const QString& anchor) = 0;
+};
+
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -15,10 +23,14 @@ public:
     // Shows the window with file scrolled to anchor; a missing file is reported in the window's own text.
     void ShowTopic(const QString& file, const QString& anchor);
 
-    QTextBrowser* Browser() const { return m_browser; }
-
 private:
     QTextBrowser* m_browser;
+};
+
+// One HelpWindow for each owner, made by its first topic and kept with the owner's other windows.
+class HelpWindows final : public HelpViewer {
+public:
+    void ShowTopic(QWidget& owner, const QString& file, const QString& anchor) override;
 };
 
 } // namespace gemrow

@@ -5,7 +5,6 @@
 #include "Forms.h"
 #include "GamePaths.h"
 #include "GameClock.h"
-#include "MessageBoxes.h"
 #include "SavedGameFile.h"
 #include "TFormPass.h"
 
@@ -30,21 +29,12 @@ void ConfigureSavedGameDialog(QFileDialog& dialog, SavedGameDialog kind)
         dialog.setDirectory(start);
 }
 
-SavedGameCommands::SavedGameCommands(QWidget& owner, GameState& state, Engine& engine, GameClock& clock,
-                                     WindowServices& window)
-    : m_owner(owner), m_state(state), m_engine(engine), m_clock(clock), m_window(window)
+QString FileDialogs::ChooseFile(QWidget& owner, SavedGameDialog kind)
 {
-}
-
-// SaveDialog and OpenDialog are made on first use and then kept by the main window, like its other parts.
-QString SavedGameCommands::ChooseFile(SavedGameDialog kind)
-{
-    if (m_chooser)
-        return m_chooser(kind);
     const QString name = kind == SavedGameDialog::Save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog");
-    auto* dialog = m_owner.findChild<QFileDialog*>(name, Qt::FindDirectChildrenOnly);
+    auto* dialog = owner.findChild<QFileDialog*>(name, Qt::FindDirectChildrenOnly);
     if (!dialog) {
-        dialog = new QFileDialog(&m_owner);
+        dialog = new QFileDialog(&owner);
         dialog->setObjectName(name);
     }
     ConfigureSavedGameDialog(*dialog, kind);
@@ -52,6 +42,13 @@ QString SavedGameCommands::ChooseFile(SavedGameDialog kind)
         return {};
     const QStringList files = dialog->selectedFiles();
     return files.isEmpty() ? QString() : files.first();
+}
+
+SavedGameCommands::SavedGameCommands(QWidget& owner, GameState& state, Engine& engine, GameClock& clock,
+                                     WindowServices& window, MessageBoxes& messages, FileChooser& files)
+    : m_owner(owner), m_state(state), m_engine(engine), m_clock(clock), m_window(window), m_messages(messages),
+      m_files(files)
+{
 }
 
 std::optional<QString> SavedGameCommands::AskPassword(const PlayerNameText& name)
@@ -71,9 +68,9 @@ void SavedGameCommands::Save()
     // Taken now that the prompt has closed, so the time it stood open counts; the file dialog's does not.
     const TSavedGame game = SaveRecord(m_state, ToPassword(*typed).View(), m_clock.Clock().PlayTime());
 
-    const QString path = ChooseFile(SavedGameDialog::Save);
+    const QString path = m_files.ChooseFile(m_owner, SavedGameDialog::Save);
     if (!path.isEmpty() && !WriteSavedGameFile(path, game))
-        ShowError(QStringLiteral("Не удалось сохранить игру в файл!"));
+        m_messages.ShowError(QStringLiteral("Не удалось сохранить игру в файл!"));
     m_clock.Resume();
 }
 
@@ -81,7 +78,7 @@ void SavedGameCommands::Load()
 {
     m_clock.Pause();
 
-    const QString path = ChooseFile(SavedGameDialog::Open);
+    const QString path = m_files.ChooseFile(m_owner, SavedGameDialog::Open);
     if (!path.isEmpty()) {
         const SavedGameRead read = ReadSavedGameFile(path);
         const char* refusal = nullptr;
@@ -94,7 +91,7 @@ void SavedGameCommands::Load()
             break;
         }
         if (refusal) {
-            ShowError(QString::fromUtf8(refusal));
+            m_messages.ShowError(QString::fromUtf8(refusal));
             m_clock.Resume();
             return;
         }
@@ -105,7 +102,7 @@ void SavedGameCommands::Load()
             return;
         }
         if (!TypedPasswordMatches(read.game, *typed)) {
-            ShowError(QStringLiteral("Пароль введен неверно!"));
+            m_messages.ShowError(QStringLiteral("Пароль введен неверно!"));
             m_clock.Resume();
             return;
         }

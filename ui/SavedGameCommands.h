@@ -4,10 +4,10 @@
 
 #include "Engine.h"
 #include "GameState.h"
+#include "MessageBoxes.h"
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class QFileDialog;
@@ -22,22 +22,31 @@ enum class SavedGameDialog { Save, Open };
 // Title, filter, default suffix, overwrite question, and the start folder; applied before every showing.
 void ConfigureSavedGameDialog(QFileDialog& dialog, SavedGameDialog kind);
 
+// Where the save and load commands get a file's name.
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    // The chosen file's path, or an empty string when the player cancelled.
+    virtual QString ChooseFile(QWidget& owner, SavedGameDialog kind) = 0;
+};
+
+// SaveDialog and OpenDialog, made on first use and then kept by owner, like its other parts.
+class FileDialogs final : public FileChooser {
+public:
+    QString ChooseFile(QWidget& owner, SavedGameDialog kind) override;
+};
+
 class SavedGameCommands {
 public:
     // owner holds the file dialogs; the prompt is the program's one password dialog, FormPass.
-    SavedGameCommands(QWidget& owner, GameState& state, Engine& engine, GameClock& clock, WindowServices& window);
+    SavedGameCommands(QWidget& owner, GameState& state, Engine& engine, GameClock& clock, WindowServices& window,
+                      MessageBoxes& messages, FileChooser& files);
 
     // MenuSaveClick and MenuLoadClick.
     void Save();
     void Load();
 
-    // Returns the chosen file's path, or an empty string when the player cancelled. While one is set, the
-    // commands call it instead of showing SaveDialog or OpenDialog; an empty function brings the dialogs back.
-    using FileChooser = std::function<QString(SavedGameDialog kind)>;
-    void SetFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
-
 private:
-    QString ChooseFile(SavedGameDialog kind);
     // What was typed, or nothing when the player cancelled.
     std::optional<QString> AskPassword(const PlayerNameText& name);
 
@@ -46,7 +55,8 @@ private:
     Engine& m_engine;
     GameClock& m_clock;
     WindowServices& m_window;
-    FileChooser m_chooser;
+    MessageBoxes& m_messages;
+    FileChooser& m_files;
 };
 
 } // namespace gemrow

@@ -6,7 +6,6 @@
 #include "Cp1251.h"
 #include "DrawGrid.h"
 #include "Forms.h"
-#include "HelpWindow.h"
 #include "PlayTime.h"
 #include "TFormAbout.h"
 #include "TFormResult.h"
@@ -86,7 +85,7 @@ bool ToEngineButton(Qt::MouseButton button, gemrow::MouseButton& out)
 
 } // namespace
 
-TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
+TFormMain::TFormMain(gemrow::HostServices host, QWidget* parent) : QMainWindow(parent), m_host(host)
 {
     setObjectName(QStringLiteral("FormMain"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -222,7 +221,7 @@ void TFormMain::CreateMenu()
 
 void TFormMain::FormCreate()
 {
-    m_system.SeedFromClock();
+    m_host.system.Randomize();
     m_state.GameStatus = gemrow::Status::Idle;
     m_state.FirstNewGame = true;
     m_state.UndoAvailable = false;
@@ -327,9 +326,7 @@ void TFormMain::MenuAboutClick()
 void TFormMain::MenuViewHelpClick()
 {
     // Read afresh each time, so a help file put in place (or removed) since the last command shows.
-    if (!m_helpWindow)
-        m_helpWindow = new gemrow::HelpWindow(this);
-    m_helpWindow->ShowTopic(gemrow::ThisProgramPaths().help, QStringLiteral("Content"));
+    m_host.help.ShowTopic(*this, gemrow::ThisProgramPaths().help, QStringLiteral("Content"));
 }
 
 void TFormMain::DrawGridGameFieldDrawCell(int col, int row, const QRect& rect, QPainter& painter)

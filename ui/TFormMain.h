@@ -6,7 +6,7 @@
 #include "Engine.h"
 #include "GameClock.h"
 #include "GameState.h"
-#include "HostSystem.h"
+#include "HostServices.h"
 #include "SavedGameCommands.h"
 #include "SoundCues.h"
 #include "WindowServices.h"
@@ -27,7 +27,6 @@ struct GridMouse;
 
 namespace gemrow {
 class AccessibleBoard;
-class HelpWindow;
 }
 
 class TFormMain : public QMainWindow, public gemrow::WindowServices {
@@ -59,18 +58,15 @@ public:
         QAction* MenuAbout = nullptr;
     };
 
-    // Runs FormCreate: seeds the generator, sets the state's start values and loads the pictures.
-    explicit TFormMain(QWidget* parent = nullptr);
+    // Runs FormCreate: seeds the generator, sets the state's start values and loads the pictures. The window and
+    // the parts it makes keep host's services for their lifetime.
+    explicit TFormMain(gemrow::HostServices host, QWidget* parent = nullptr);
     ~TFormMain() override;
 
     gemrow::GameState& state() { return m_state; }
     gemrow::Engine& engine() { return m_engine; }
     const Components& components() const { return m_ui; }
-    // The clock, the generator and sleep; tests replace them here.
-    gemrow::HostSystem& system() { return m_system; }
     const gemrow::GameClock& gameClock() const { return m_clock; }
-    gemrow::SavedGameCommands& savedGames() { return m_savedGames; }
-    gemrow::HelpWindow* helpWindow() const { return m_helpWindow; }
 
     // The text the desktop shows for the program: "Gemrow", or "Gemrow - Пауза" while paused.
     QString applicationTitle() const { return m_clock.ApplicationTitle(); }
@@ -119,16 +115,15 @@ private:
     void DrawGridGameFieldMouseUp(const GridMouse& mouse);
     void DrawGridNextBallsClick();
 
+    gemrow::HostServices m_host;
     gemrow::GameState m_state;
-    gemrow::HostSystem m_system;
-    gemrow::Engine m_engine{m_state, *this, m_system};
-    gemrow::GameClock m_clock{*this, m_state, m_system};
-    gemrow::SavedGameCommands m_savedGames{*this, m_state, m_engine, m_clock, *this};
+    gemrow::Engine m_engine{m_state, *this, m_host.system};
+    gemrow::GameClock m_clock{*this, m_state, m_host.system};
+    gemrow::SavedGameCommands m_savedGames{*this, m_state, m_engine, m_clock, *this, m_host.messages, m_host.files};
     gemrow::AwayPause m_awayPause{*this, m_clock};
     Components m_ui;
     QWidget* m_clientArea = nullptr;
     gemrow::BoardPictures m_pictures;
     gemrow::SoundCues m_sound;
-    gemrow::HelpWindow* m_helpWindow = nullptr; // made by the first help command
     std::unique_ptr<gemrow::AccessibleBoard> m_accessible; // made with the grids
 };

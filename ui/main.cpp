@@ -13,7 +13,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     gemrow::SetUpApplication(app);
     const gemrow::GamePaths paths = gemrow::ThisProgramPaths();
-    gemrow::CreateForms(paths.settings, paths.hallOfFame);
+    gemrow::DesktopHost host;
+    gemrow::CreateForms(paths.settings, paths.hallOfFame, host.Services());
     FormMain->show();
     const int result = app.exec();
     gemrow::DestroyForms();

@@ -27,10 +27,17 @@ void FillBoard(gemrow::GameState& state)
     state.NextColors = {1, 4, 7};
 }
 
+// The desktop's own services: nothing the benchmarks run asks for them beyond the window's creation.
+gemrow::HostServices Host()
+{
+    static gemrow::DesktopHost host;
+    return host.Services();
+}
+
 TFormMain& Window()
 {
     static TFormMain* window = [] {
-        auto* w = new TFormMain;
+        auto* w = new TFormMain(Host());
         FillBoard(w->state());
         return w;
     }();
@@ -67,7 +74,7 @@ void BM_FirstPaintAtANewRatio(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto* window = new TFormMain;
+        auto* window = new TFormMain(Host());
         DrawGrid* board = window->components().DrawGridGameField;
         DrawGrid* strip = window->components().DrawGridNextBalls;
         QImage boardImage(board->size() * 2, QImage::Format_ARGB32_Premultiplied);

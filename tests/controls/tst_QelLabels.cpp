@@ -72,13 +72,24 @@ struct Capture {
     ~Capture() { --live; }
 };
 
-std::unique_ptr<TQelLinkLabel> MakeLink(const QString& kind, const QString& caption, QWidget* form)
+// Notes each address opened in the test's log, among what the designer's handlers did.
+class LoggingOpener final : public gemrow::LinkOpener {
+public:
+    explicit LoggingOpener(QStringList& log) : m_log(log) {}
+    void Open(const QUrl& address) override { m_log << "open " + address.toString(); }
+
+private:
+    QStringList& m_log;
+};
+
+std::unique_ptr<TQelLinkLabel> MakeLink(gemrow::LinkOpener& opener, const QString& kind, const QString& caption,
+                                        QWidget* form)
 {
     std::unique_ptr<TQelLinkLabel> label;
     if (kind == QLatin1String("url"))
-        label = std::make_unique<TQelUrlLabel>(form);
+        label = std::make_unique<TQelUrlLabel>(opener, form);
     else
-        label = std::make_unique<TQelMailLabel>(form);
+        label = std::make_unique<TQelMailLabel>(opener, form);
     label->setText(caption);
     label->resize(120, 16);
     return label;
@@ -95,6 +106,7 @@ class TestQelLabels : public QObject {
     Q_OBJECT
 
     QStringList m_log; // what the recording opener and the designer's handlers did, in order
+    LoggingOpener m_opener{m_log};
     std::unique_ptr<QWidget> m_form; // the labels' window; it outlives them
 
     TQelLabel::Handler Record(const QString& what, QObject* expectedSender)
@@ -120,13 +132,8 @@ private slots:
         m_form = std::make_unique<QWidget>();
         m_form->resize(200, 60);
         m_log.clear();
-        TQelLinkLabel::SetAddressOpener([this](const QUrl& address) { m_log << "open " + address.toString(); });
     }
-    void cleanup()
-    {
-        TQelLinkLabel::SetAddressOpener({});
-        m_form.reset();
-    }
+    void cleanup() { m_form.reset(); }
 
     void plainLabelReportsEnterLeaveAndClickWithItself()
     {
@@ -187,7 +194,7 @@ private slots:
     void linkStartsBlueWithItsSwitchOn()
     {
         QFETCH(QString, kind);
-        const auto label = MakeLink(kind, QStringLiteral("x"), m_form.get());
+        const auto label = MakeLink(m_opener, kind, QStringLiteral("x"), m_form.get());
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(label->property(SwitchName(kind)), QVariant(true));
     }
@@ -196,7 +203,7 @@ private slots:
     void linkBeforeItsFirstPaintIsAPlainLabel()
     {
         QFETCH(QString, kind);
-        const auto label = MakeLink(kind, QStringLiteral("example.org"), m_form.get());
+        const auto label = MakeLink(m_opener, kind, QStringLiteral("example.org"), m_form.get());
         label->OnMouseEnter = Record("enter", label.get());
         label->OnClick = Record("click", label.get());
 
@@ -211,7 +218,7 @@ private slots:
     void enterAndLeaveRunTheDesignersHandlersLast()
     {
         QFETCH(QString, kind);
-        const auto label = MakeLink(kind, QStringLiteral("example.org"), m_form.get());
+        const auto label = MakeLink(m_opener, kind, QStringLiteral("example.org"), m_form.get());
         QList<Seen> seen;
         label->OnMouseEnter = [&](QObject* sender) { seen << Look(sender, *label); };
         label->OnMouseLeave = [&](QObject* sender) { seen << Look(sender, *label); };
@@ -236,7 +243,7 @@ private slots:
     void leaveAlwaysRestoresCursorAndPlainFont()
     {
         QFETCH(QString, kind);
-        const auto label = MakeLink(kind, QStringLiteral("example.org"), m_form.get());
+        const auto label = MakeLink(m_opener, kind, QStringLiteral("example.org"), m_form.get());
         QFont underlined = label->font();
         underlined.setUnderline(true);
         label->setFont(underlined);
@@ -277,7 +284,7 @@ private slots:
         QFETCH(bool, switchOn);
         QFETCH(QStringList, expected);
 
-        const auto label = MakeLink(kind, caption, m_form.get());
+        const auto label = MakeLink(m_opener, kind, caption, m_form.get());
         QVERIFY(label->setProperty(SwitchName(kind), switchOn));
         label->OnClick = Record("click", label.get());
         QVERIFY(Paint(*label));
@@ -290,7 +297,7 @@ private slots:
     void handlerAssignedAfterTheFirstPaintTakesOver()
     {
         QFETCH(QString, kind);
-        const auto label = MakeLink(kind, QStringLiteral("example.org"), m_form.get());
+        const auto label = MakeLink(m_opener, kind, QStringLiteral("example.org"), m_form.get());
         label->OnMouseEnter = Record("designer enter", label.get());
         QVERIFY(Paint(*label));
 

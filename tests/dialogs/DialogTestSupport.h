@@ -2,7 +2,7 @@
 // modal dialogs.
 #pragma once
 
-#include "MessageBoxes.h"
+#include "FakeServices.h"
 #include "ShownCheck.h"
 
 #include <QDialog>
@@ -14,30 +14,14 @@
 
 namespace gemrow::test {
 
-// Routes ShowError and ShowWarning into a list for as long as it lives. Made for each test in init(), before
-// any dialog, and checked in cleanup().
-class MessageLog {
+// The message boxes the dialogs under test are given, noted in a list. Made for each test in init(), before any
+// dialog, and checked in cleanup().
+class MessageLog : public RecordedMessages {
 public:
-    MessageLog()
-    {
-        SetMessageSink([this](MessageKind kind, const QString& caption, const QString& text) {
-            texts << text;
-            captions << caption;
-            kinds.push_back(kind);
-        });
-    }
-    ~MessageLog() { SetMessageSink({}); }
-    MessageLog(const MessageLog&) = delete;
-    MessageLog& operator=(const MessageLog&) = delete;
-
     // The texts the test expects, in order; none unless it says otherwise.
     void Expect(QStringList expected) { m_expected = std::move(expected); }
     // For cleanup(): fails the test on a message it did not expect, and on one it expected that never showed.
     void CheckShown() const { test::CheckShown("message boxes", texts, m_expected); }
-
-    QStringList texts;
-    QStringList captions;
-    std::vector<MessageKind> kinds;
 
 private:
     QStringList m_expected;

@@ -1,6 +1,7 @@
 // The About box: its texts, fonts and places, its links, and the OK button.
 #include "TFormAbout.h"
 
+#include "FakeServices.h"
 #include "IconImage.h"
 #include "QelLabels.h"
 #include "ResourceNames.h"
@@ -20,7 +21,7 @@
 class TestFormAbout : public QObject {
     Q_OBJECT
 
-    QStringList m_opened;
+    gemrow::test::RecordedLinks m_links;
 
 private slots:
     // Windows appear at the top left in tests: keep the pointer off them, or showing one sends it an enter.
@@ -28,14 +29,12 @@ private slots:
 
     void init()
     {
-        m_opened.clear();
-        TQelLinkLabel::SetAddressOpener([this](const QUrl& address) { m_opened << address.toString(); });
+        m_links.opened.clear();
     }
-    void cleanup() { TQelLinkLabel::SetAddressOpener({}); }
 
     void isAFixedDialogCentredOnTheDesktop()
     {
-        TFormAbout form;
+        TFormAbout form(m_links);
         form.EnsureControls();
         QCOMPARE(form.windowTitle(), QStringLiteral("About Gemrow"));
         QCOMPARE(form.minimumSize(), QSize(237, 250));
@@ -102,7 +101,7 @@ private slots:
         QFETCH(int, pixels);
         QFETCH(QColor, colour);
 
-        TFormAbout form;
+        TFormAbout form(m_links);
         form.EnsureControls();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -120,7 +119,7 @@ private slots:
 
     void iconAndOkButtonHaveTheirPlaces()
     {
-        TFormAbout form;
+        TFormAbout form(m_links);
         form.EnsureControls();
         QCOMPARE(form.ImageGameIcon->geometry(), QRect(102, 8, 32, 32));
         QCOMPARE(form.ButtonOk->geometry(), QRect(81, 216, 75, 25));
@@ -141,7 +140,7 @@ private slots:
 
     void linksOpenTheHomePageAsWrittenAndTheMailAddressWithMailto()
     {
-        TFormAbout form;
+        TFormAbout form(m_links);
         form.EnsureControls();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -155,7 +154,7 @@ private slots:
 
         QTest::mouseClick(form.UrlLabelAuthorPage, Qt::LeftButton);
         QTest::mouseClick(form.MailLabelAuthorAddr, Qt::LeftButton);
-        QCOMPARE(m_opened,
+        QCOMPARE(m_links.opened,
                  QStringList({"https://example.org", "mailto:team@example.org"}));
     }
 
@@ -168,7 +167,7 @@ private slots:
     void okAndEnterCloseTheModalDialog()
     {
         QFETCH(bool, byKey);
-        TFormAbout form;
+        TFormAbout form(m_links);
         form.EnsureControls();
         constexpr int stuck = 42;
         QTimer::singleShot(0, &form, [&] {

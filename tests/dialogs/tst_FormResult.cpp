@@ -45,7 +45,7 @@ class TestFormResult : public QObject {
 
 private:
     struct Fixture {
-        Fixture(const QString& path, const QByteArray& file) : services(state), clock(state, services)
+        Fixture(MessageBoxes& messages, const QString& path, const QByteArray& file) : services(state), clock(state, services)
         {
             if (!file.isEmpty())
                 test::WriteAll(path, file);
@@ -53,7 +53,7 @@ private:
             state.PlayerName = PlayerNameText::FromBytes("Newcomer");
             state.GameStatus = Status::Over;
             state.SoundResult = true;
-            top10 = std::make_unique<TFormTop10>(state, services, path, &mainWindow);
+            top10 = std::make_unique<TFormTop10>(state, services, path, messages, &mainWindow);
             result = std::make_unique<TFormResult>(state, services, clock, *top10, &mainWindow);
             top10->EnsureControls();
             result->EnsureControls();
@@ -124,7 +124,7 @@ private slots:
         QFETCH(QString, cue);
 
         const QByteArray before = ranked ? RankedFile() : QByteArray();
-        Fixture f(Path(), before);
+        Fixture f(*messages, Path(), before);
         f.state.SoundResult = sound;
         f.EndAfter(score, seconds);
         f.result->show();
@@ -159,7 +159,7 @@ private slots:
 
     void labelsShowScoreAndTime()
     {
-        Fixture f(Path(), {});
+        Fixture f(*messages, Path(), {});
         f.EndAfter(15, 3600 + 65);
         f.result->show();
         QCOMPARE(f.result->windowTitle(), QStringLiteral("Результат"));
@@ -194,7 +194,7 @@ private slots:
 
     void aClockSetBackGivesNoNegativeTime()
     {
-        Fixture f(Path(), {});
+        Fixture f(*messages, Path(), {});
         f.state.Score = 3;
         f.state.StartTime = 0.5;
         f.services.now = 0.4;
@@ -207,7 +207,7 @@ private slots:
 
     void aTwentyCharacterNameReachesTheTableWhole()
     {
-        Fixture f(Path(), {});
+        Fixture f(*messages, Path(), {});
         const QString name = QStringLiteral("Абвгдежзийклмнопрсту");
         QCOMPARE(name.size(), 20);
         f.state.PlayerName = ToPlayerName(name);
@@ -230,7 +230,7 @@ private slots:
     void everyCloseHandsOverToTheHallOfFame()
     {
         QFETCH(QString, how);
-        Fixture f(Path(), RankedFile());
+        Fixture f(*messages, Path(), RankedFile());
         f.EndAfter(99, 5);
 
         bool resultStillShown = false;

@@ -41,7 +41,7 @@ class TestFormSetup : public QObject {
 private:
     // Made fresh for each test: the state as the main window leaves it before the dialog is created.
     struct Fixture {
-        explicit Fixture(const QString& path, const std::optional<QByteArray>& file = std::nullopt)
+        explicit Fixture(MessageBoxes& messages, const QString& path, const std::optional<QByteArray>& file = std::nullopt)
             : services(state)
         {
             if (file)
@@ -49,7 +49,7 @@ private:
             state.ShowNextColors = true;
             state.ShowNextOnField = true;
             state.FirstNewGame = true;
-            dialog = std::make_unique<TFormSetup>(state, services, path);
+            dialog = std::make_unique<TFormSetup>(state, services, path, messages);
             dialog->EnsureControls();
         }
         template <class Widget>
@@ -120,7 +120,7 @@ private slots:
         QFETCH(bool, soundMoveEnabled);
         QFETCH(bool, marksTicked);
 
-        Fixture f(Path(), hasFile ? std::optional(file) : std::nullopt);
+        Fixture f(*messages, Path(), hasFile ? std::optional(file) : std::nullopt);
         f.dialog->show();
         QVERIFY(!f.state.FirstNewGame);
         QCOMPARE(f.Child<QLineEdit>("EditPlayerName")->text(), name);
@@ -134,7 +134,7 @@ private slots:
 
     void layoutFollowsTheForm()
     {
-        Fixture f(Path());
+        Fixture f(*messages, Path());
         QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Настройки Gemrow"));
         QCOMPARE(f.dialog->size(), QSize(305, 348));
         QCOMPARE(f.dialog->minimumSize(), f.dialog->maximumSize());
@@ -207,7 +207,7 @@ private slots:
 
     void moveSoundFollowsMoveAnimationAndKeepsItsTick()
     {
-        Fixture f(Path());
+        Fixture f(*messages, Path());
         f.dialog->show();
         auto* animate = f.Child<QCheckBox>("CheckBoxAnimateMove");
         auto* sound = f.Child<QCheckBox>("CheckBoxSoundMove");
@@ -243,7 +243,7 @@ private slots:
         QFETCH(bool, guarded);
         const QString refusal = QStringLiteral("Имя игрока во время игры редактировать нельзя!");
         messages->Expect(guarded ? QStringList{refusal} : QStringList());
-        Fixture f(Path(), QByteArray("[Player]\nName=Bob\n"));
+        Fixture f(*messages, Path(), QByteArray("[Player]\nName=Bob\n"));
         f.state.GameStatus = static_cast<Status>(status);
         f.dialog->show();
         auto* edit = f.Child<QLineEdit>("EditPlayerName");
@@ -273,7 +273,7 @@ private slots:
     void cancelChangesNothing()
     {
         QFETCH(QString, how);
-        Fixture f(Path());
+        Fixture f(*messages, Path());
         const QString before = Summary(f.state);
         auto change = [&] {
             f.Child<QLineEdit>("EditPlayerName")->setText("Changed");
@@ -315,7 +315,7 @@ private slots:
 
     void okAppliesWritesRepaintsAndCloses()
     {
-        Fixture f(Path(), QByteArray("[Custom]\nKeep=1\n"));
+        Fixture f(*messages, Path(), QByteArray("[Custom]\nKeep=1\n"));
         f.dialog->show();
         // A letter typed as base and accent, and a character the code page lacks.
         f.Child<QLineEdit>("EditPlayerName")->setText(QString::fromUtf16(u"Ли\u0306 日"));
@@ -351,7 +351,7 @@ private slots:
         const QByteArray old = "[Player]\nName=Old\n[Custom]\nKeep=1\n";
         if (directory)
             QVERIFY(QDir(m_dir->path()).mkdir("gemrow.ini"));
-        Fixture f(Path(), directory ? std::nullopt : std::optional(old));
+        Fixture f(*messages, Path(), directory ? std::nullopt : std::optional(old));
         f.dialog->show();
         f.Child<QLineEdit>("EditPlayerName")->setText("New");
         QTest::mouseClick(f.Child<QCheckBox>("CheckBoxSoundStop"), Qt::LeftButton);

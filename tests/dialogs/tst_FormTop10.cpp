@@ -59,13 +59,13 @@ class TestFormTop10 : public QObject {
 
 private:
     struct Fixture {
-        Fixture(const QString& path, Place place, const QByteArray& bytes = {}) : services(state)
+        Fixture(MessageBoxes& messages, const QString& path, Place place, const QByteArray& bytes = {}) : services(state)
         {
             if (place == Place::File)
                 test::WriteAll(path, bytes);
             else if (place == Place::Directory)
                 QDir().mkpath(path);
-            dialog = std::make_unique<TFormTop10>(state, services, path);
+            dialog = std::make_unique<TFormTop10>(state, services, path, messages);
             dialog->EnsureControls();
             grid = dialog->findChild<QTableWidget*>("StringGridTop10");
             if (!grid)
@@ -154,7 +154,7 @@ private slots:
 
         const QStringList expected = message.isEmpty() ? QStringList() : QStringList{message};
         messages->Expect(expected);
-        Fixture f(Path(), static_cast<Place>(place), bytes);
+        Fixture f(*messages, Path(), static_cast<Place>(place), bytes);
         QCOMPARE(messages->texts, expected);
         if (!message.isEmpty())
             QCOMPARE(messages->captions, QStringList{QStringLiteral("Gemrow - Ошибка")});
@@ -177,7 +177,7 @@ private slots:
         QByteArray bytes = FileOf(odd);
         bytes[0] = '\xFF';
         bytes.replace(1, 20, QByteArray(20, 'L'));
-        Fixture f(Path(), Place::File, bytes);
+        Fixture f(*messages, Path(), Place::File, bytes);
         QCOMPARE(f.grid->item(0, 1)->text(), QString(20, 'L'));
         QCOMPARE(f.state.HallOfFame[0].Name.length, 20);
     }
@@ -187,14 +187,14 @@ private slots:
         const QByteArray bytes = FileOf(Ranked(10));
         QVERIFY(test::WriteAll(Path(), bytes));
         QVERIFY(QFile::setPermissions(Path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        Fixture f(Path(), Place::Nothing);
+        Fixture f(*messages, Path(), Place::Nothing);
         QVERIFY(messages->texts.isEmpty());
         QCOMPARE(f.Row(0), QStringLiteral("1|Игрок 1|100|0:01:00"));
     }
 
     void gridShowsTheTenAndMarksTheNewestPlace()
     {
-        Fixture f(Path(), Place::File, FileOf(Ranked(10)));
+        Fixture f(*messages, Path(), Place::File, FileOf(Ranked(10)));
         QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Рекорды Gemrow"));
         QCOMPARE(f.dialog->size(), QSize(301, 329));
         QCOMPARE(f.grid->geometry(), QRect(6, 8, 288, 278));
@@ -240,7 +240,7 @@ private slots:
 
     void clearWritesTenDefaultRecords()
     {
-        Fixture f(Path(), Place::File, FileOf(Ranked(10)));
+        Fixture f(*messages, Path(), Place::File, FileOf(Ranked(10)));
         f.state.HallPlace = 4;
         f.dialog->show();
         f.services.ClearLog();
@@ -257,7 +257,7 @@ private slots:
 
     void refreshWritesOnlyAChangedTable()
     {
-        Fixture f(Path(), Place::Nothing);
+        Fixture f(*messages, Path(), Place::Nothing);
         f.dialog->RefreshHallOfFame();
         QVERIFY(!QFile::exists(Path()));
 
@@ -292,8 +292,8 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(int, marked);
 
-        Fixture first(Path(), Place::Nothing);
-        Fixture second(Path(), Place::Nothing);
+        Fixture first(*messages, Path(), Place::Nothing);
+        Fixture second(*messages, Path(), Place::Nothing);
         const auto finish = [](Fixture& copy, const QString& name, std::int32_t points) {
             copy.state.PlayerName = ToPlayerName(name);
             copy.state.Score = points;
@@ -338,7 +338,7 @@ private slots:
         // A directory in the file's place cannot be opened either.
         const QStringList atCreation = how == "directory" ? QStringList{kOpenFailed} : QStringList();
         messages->Expect(atCreation + QStringList{kWriteFailed});
-        Fixture f(path, how == "directory" ? Place::Directory : how == "full" ? Place::File : Place::Nothing, old);
+        Fixture f(*messages, path, how == "directory" ? Place::Directory : how == "full" ? Place::File : Place::Nothing, old);
         QCOMPARE(messages->texts, atCreation);
         f.services.ClearLog();
 

@@ -79,6 +79,28 @@ QString DialogStart()
     return dialog.directory().absolutePath();
 }
 
+// The desktop's own clock and chance, without the waits of the animations.
+class NoWaits final : public gemrow::SystemServices {
+public:
+    void Sleep(int) override {}
+    double CurrentTime() override { return m_host.CurrentTime(); }
+    int RandomBelow(int bound) override { return m_host.RandomBelow(bound); }
+    void Randomize() override { m_host.Randomize(); }
+
+private:
+    gemrow::HostSystem m_host;
+};
+
+// Notes each message's text.
+class MessageList final : public gemrow::MessageBoxes {
+public:
+    explicit MessageList(QStringList& texts) : m_texts(texts) {}
+    void Show(gemrow::MessageKind, const QString&, const QString& text) override { m_texts << text; }
+
+private:
+    QStringList& m_texts;
+};
+
 } // namespace
 
 class TestInstalledCopy : public QObject {
@@ -86,19 +108,17 @@ class TestInstalledCopy : public QObject {
 private slots:
     void init()
     {
-        gemrow::SetMessageSink([this](gemrow::MessageKind, const QString&, const QString& text) { m_messages << text; });
         m_paths = gemrow::ThisProgramPaths();
         QVERIFY2(m_paths.installed, "not run from an installation's games folder");
-        // As the game's main() does.
-        gemrow::CreateForms(m_paths.settings, m_paths.hallOfFame);
-        FormMain->system().setSleepScale(0.0);
+        // As the game's main() does, with the real file dialogs, links and help.
+        gemrow::CreateForms(m_paths.settings, m_paths.hallOfFame,
+                            {m_system, m_messageList, m_files, gemrow::DesktopLinkOpener(), m_help});
         FormMain->show();
         QVERIFY(QTest::qWaitForWindowExposed(FormMain));
     }
     void cleanup()
     {
         gemrow::DestroyForms();
-        gemrow::SetMessageSink({});
         QCOMPARE(m_messages, QStringList());
     }
 
@@ -108,6 +128,10 @@ private slots:
 private:
     gemrow::GamePaths m_paths;
     QStringList m_messages;
+    NoWaits m_system;
+    MessageList m_messageList{m_messages};
+    gemrow::FileDialogs m_files;
+    gemrow::HelpWindows m_help;
 };
 
 void TestInstalledCopy::firstStart()
@@ -173,7 +197,9 @@ void TestInstalledCopy::secondStart()
     QCOMPARE(state.HallOfFame[0].Points, 5);
 
     FormMain->components().MenuViewHelp->trigger();
-    QVERIFY(FormMain->helpWindow()->Browser()->toPlainText().startsWith(QStringLiteral("Игра Gemrow")));
+    const auto* help = FormMain->findChild<gemrow::HelpWindow*>();
+    QVERIFY(help && help->isVisible());
+    QVERIFY(help->findChild<QTextBrowser*>()->toPlainText().startsWith(QStringLiteral("Игра Gemrow")));
 
     // The sounds' module, where the installed game looks for it, loads from there; without it the game would
     // only be silent.

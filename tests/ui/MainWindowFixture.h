@@ -1,12 +1,12 @@
-// The six windows made fresh for each test, with files in a temporary folder, waits shortened,
-// a scripted generator, an injected clock, and every message box and modal dialog noted and checked against
-// what the test expects.
+// The six windows made fresh for each test, with files in a temporary folder and fake host services (no waits, a
+// scripted generator, a clock the test moves, file names the test chooses, help topics noted), and every message
+// box and modal dialog noted and checked against what the test expects.
 #pragma once
 
 #include "BoardText.h"
 #include "DrawGrid.h"
 #include "Forms.h"
-#include "MessageBoxes.h"
+#include "FakeHost.h"
 #include "ResourceNames.h"
 #include "ShownCheck.h"
 #include "TFormMain.h"
@@ -144,31 +144,16 @@ class MainWindowFixture {
 public:
     MainWindowFixture()
     {
-        SetMessageSink([this](MessageKind, const QString& caption, const QString& text) {
-            captions << caption;
-            messages << text;
-        });
-        CreateForms(m_files.filePath(QStringLiteral("gemrow.ini")), m_files.filePath(QStringLiteral("gemrow.hof")));
+        now = 20000.25;
+        generator.seed(7);
+        CreateForms(m_files.filePath(QStringLiteral("gemrow.ini")), m_files.filePath(QStringLiteral("gemrow.hof")),
+                    host.Services());
         window = FormMain;
-        window->system().setSleepScale(0.0);
-        window->system().setClock([this] { return now; });
-        window->system().setRandomSource([this](int bound) {
-            if (!script.empty()) {
-                const int value = script.front();
-                script.pop_front();
-                return value;
-            }
-            return std::uniform_int_distribution<int>(0, bound - 1)(generator);
-        });
         window->show();
         QVERIFY2(QTest::qWaitForWindowExposed(window), "the main window never showed");
     }
 
-    ~MainWindowFixture()
-    {
-        DestroyForms();
-        SetMessageSink({});
-    }
+    ~MainWindowFixture() { DestroyForms(); }
 
     // What the test expects to be shown, in order: the texts of the message boxes and the classes of the modal
     // dialogs. Nothing unless the test says otherwise, before the command that shows them.
@@ -222,13 +207,15 @@ public:
         return path.isEmpty() ? QImage() : QImage(path).convertToFormat(QImage::Format_RGB32);
     }
 
+    // The window's services: its clock, chance, messages, file names, links and help.
+    FakeHost host;
     TFormMain* window = nullptr;
-    double now = 20000.25; // days on the monotonic clock
-    std::deque<int> script;
-    std::mt19937 generator{7};
+    double& now = host.system.now; // days on the monotonic clock
+    std::deque<int>& script = host.system.script;
+    std::mt19937& generator = host.system.generator;
     // The message boxes and modal dialogs shown, in order.
-    QStringList captions;
-    QStringList messages;
+    QStringList& captions = host.messages.captions;
+    QStringList& messages = host.messages.texts;
     QStringList dialogs;
 
 private:

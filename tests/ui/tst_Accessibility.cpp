@@ -308,9 +308,9 @@ void TestAccessibility::keyboardCursorIsTheFocus()
 
 void TestAccessibility::everyControlHasAName()
 {
-    f->ui().MenuViewHelp->trigger();
-    QList<QWidget*> windows = {f->window, FormSetup, FormPass, FormTop10, FormAbout, FormResult,
-                               f->window->helpWindow()};
+    gemrow::HelpWindow help;
+    help.ShowTopic(gemrow::ThisProgramPaths().help, QStringLiteral("Content"));
+    QList<QWidget*> windows = {f->window, FormSetup, FormPass, FormTop10, FormAbout, FormResult, &help};
     for (QWidget* window : windows) {
         if (auto* dialog = qobject_cast<GameDialog*>(window))
             dialog->EnsureControls();

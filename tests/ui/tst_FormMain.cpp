@@ -9,7 +9,6 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolTip>
@@ -79,6 +78,7 @@ private slots:
     void minimisedWindowTakesNoReturn();
     void titleBarMinimisePausesAsF12Does();
     void dayOfPlayEndsTheGame();
+    void helpShowsTheProgramsHelpFileAtItsContents();
     void helpReportsAMissingFileAndForgetsIt();
     void helpShowsTheContentAnchor();
     void closingEndsTheProgramWritingNothing();
@@ -317,28 +317,41 @@ void TestFormMain::dayOfPlayEndsTheGame()
     QCOMPARE(MainWindowFixture::CellImage(f->ui().DrawGridNextBalls, 0, 0), MainWindowFixture::Picture("Next"));
 }
 
+void TestFormMain::helpShowsTheProgramsHelpFileAtItsContents()
+{
+    const std::pair<QString, QString> topic{gemrow::ThisProgramPaths().help, QStringLiteral("Content")};
+    f->ui().MenuViewHelp->trigger();
+    f->ui().MenuViewHelp->trigger();
+    QCOMPARE(f->host.help.topics, (QList<std::pair<QString, QString>>{topic, topic}));
+}
+
 void TestFormMain::helpReportsAMissingFileAndForgetsIt()
 {
-    const QString file = gemrow::ThisProgramPaths().help;
-    QFile::remove(file);
-    const auto removeFile = qScopeGuard([file] { QFile::remove(file); });
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("gemrow.html"));
+    QWidget owner;
+    gemrow::HelpWindows windows;
 
-    f->ui().MenuViewHelp->trigger();
-    gemrow::HelpWindow* help = f->window->helpWindow();
+    windows.ShowTopic(owner, file, QStringLiteral("Content"));
+    auto* help = owner.findChild<gemrow::HelpWindow*>();
     QVERIFY(help);
     QVERIFY(help->isVisible());
-    QVERIFY(help->Browser()->toPlainText().contains(file));
+    QVERIFY(help->isWindow());
+    const auto* browser = help->findChild<QTextBrowser*>();
+    QVERIFY(browser->toPlainText().contains(QDir::toNativeSeparators(file)));
 
-    // Each command looks again: a help file put in place meanwhile is shown, and its removal reported.
+    // Each command looks again, in the same window: a help file put in place meanwhile is shown, and its removal
+    // reported.
     QFile out(file);
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write("<html><body><h1><a name=\"Content\"></a>Rules</h1></body></html>");
     out.close();
-    f->ui().MenuViewHelp->trigger();
-    QCOMPARE(help->Browser()->toPlainText().trimmed(), QStringLiteral("Rules"));
+    windows.ShowTopic(owner, file, QStringLiteral("Content"));
+    QCOMPARE(owner.findChildren<gemrow::HelpWindow*>().size(), 1);
+    QCOMPARE(browser->toPlainText().trimmed(), QStringLiteral("Rules"));
     QFile::remove(file);
-    f->ui().MenuViewHelp->trigger();
-    QVERIFY(help->Browser()->toPlainText().contains(file));
+    windows.ShowTopic(owner, file, QStringLiteral("Content"));
+    QVERIFY(browser->toPlainText().contains(QDir::toNativeSeparators(file)));
 }
 
 void TestFormMain::helpShowsTheContentAnchor()
@@ -356,8 +369,9 @@ void TestFormMain::helpShowsTheContentAnchor()
     gemrow::HelpWindow help;
     help.ShowTopic(file, QStringLiteral("Content"));
     QVERIFY(QTest::qWaitForWindowExposed(&help));
-    QVERIFY(help.Browser()->toPlainText().contains(QStringLiteral("rules")));
-    QVERIFY(help.Browser()->verticalScrollBar()->value() > 0);
+    const auto* browser = help.findChild<QTextBrowser*>();
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("rules")));
+    QVERIFY(browser->verticalScrollBar()->value() > 0);
 }
 
 

@@ -138,14 +138,14 @@ private:
 
 void TestSaveLoad::InstallChooser()
 {
-    FormMain->savedGames().SetFileChooser([this](SavedGameDialog kind) {
+    f->host.files.choose = [this](SavedGameDialog kind) {
         dialogsShown << (kind == SavedGameDialog::Save ? "save" : "open");
         if (chosen.empty())
             return QString();
         const QString path = chosen.front();
         chosen.pop_front();
         return path;
-    });
+    };
 }
 
 // Each case starts in a running game with an undo available and nothing pending, and an empty folder.
@@ -273,7 +273,7 @@ void TestSaveLoad::fileDialogs()
 void TestSaveLoad::realOpenDialogAddsTheSuffix()
 {
     WriteRaw(Path("typed.gmr"), EncodeSavedGame(test::SampleGame(QStringLiteral("Typed"), QString())));
-    FormMain->savedGames().SetFileChooser({});
+    f->host.files.choose = [](SavedGameDialog kind) { return FileDialogs().ChooseFile(*FormMain, kind); };
     f->ExpectDialogs({QStringLiteral("QFileDialog"), QStringLiteral("TFormPass")});
     QTimer::singleShot(0, FormMain, [this] {
         auto* dialog = FormMain->findChild<QFileDialog*>(QStringLiteral("OpenDialog"));
@@ -481,10 +481,10 @@ void TestSaveLoad::promptTimeCountsInTheSavedTimeOnly()
     chosen = {Path("slow.gmr")};
     f->ExpectDialogs({QStringLiteral("TFormPass")});
     AnswerPrompt(QStringLiteral("pw"), kMinute);
-    FormMain->savedGames().SetFileChooser([this](SavedGameDialog) {
+    f->host.files.choose = [this](SavedGameDialog) {
         f->now += 2 * kMinute; // the file dialog does not count
         return Path("slow.gmr");
-    });
+    };
     Run(&TFormMain::MenuSaveClick);
     InstallChooser();
 

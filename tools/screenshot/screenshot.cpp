@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <random>
 
 namespace {
 
@@ -68,6 +69,22 @@ Move ChooseMove(const GameState& state)
     return best;
 }
 
+// The same game on every run, played at once: a fixed seed, no waits, the desktop's clock.
+class SeededSystem final : public SystemServices {
+public:
+    void Sleep(int) override {}
+    double CurrentTime() override { return m_clock.CurrentTime(); }
+    int RandomBelow(int bound) override
+    {
+        return bound <= 1 ? 0 : std::uniform_int_distribution<int>(0, bound - 1)(m_random);
+    }
+    void Randomize() override { m_random.seed(20261216); }
+
+private:
+    HostSystem m_clock;
+    std::mt19937 m_random{20261216};
+};
+
 void Click(TFormMain& window, int col, int row)
 {
     window.engine().DrawGridGameFieldMouseDown(MouseButton::Left, LeftButtonHeld, col, row);
@@ -87,10 +104,12 @@ int main(int argc, char* argv[])
     gemrow::UseSharedMemoryBuffers();
     QApplication app(argc, argv);
     QTemporaryDir files;
-    CreateForms(files.filePath("gemrow.ini"), files.filePath("gemrow.hof"));
+    SeededSystem system;
+    DesktopHost desktop;
+    const HostServices real = desktop.Services();
+    CreateForms(files.filePath("gemrow.ini"), files.filePath("gemrow.hof"),
+                {system, real.messages, real.files, real.links, real.help});
     TFormMain& window = *FormMain;
-    window.system().setSleepScale(0.0);
-    window.system().seedRandom(20261216);
     window.show();
 
     GameState& state = window.state();
