@@ -6,10 +6,10 @@
 #include "BoardText.h"
 #include "Cp1251.h"
 #include "DrawGrid.h"
+#include "FakeServices.h"
 #include "Forms.h"
 #include "GamePaths.h"
 #include "HelpWindow.h"
-#include "MessageBoxes.h"
 #include "SavedGameCommands.h"
 #include "SoundOutput.h"
 #include "TFormMain.h"
@@ -91,16 +91,6 @@ private:
     gemrow::HostSystem m_host;
 };
 
-// Notes each message's text.
-class MessageList final : public gemrow::MessageBoxes {
-public:
-    explicit MessageList(QStringList& texts) : m_texts(texts) {}
-    void Show(gemrow::MessageKind, const QString&, const QString& text) override { m_texts << text; }
-
-private:
-    QStringList& m_texts;
-};
-
 } // namespace
 
 class TestInstalledCopy : public QObject {
@@ -112,14 +102,14 @@ private slots:
         QVERIFY2(m_paths.installed, "not run from an installation's games folder");
         // As the game's main() does, with the real file dialogs, links and help.
         gemrow::CreateForms(m_paths.settings, m_paths.hallOfFame,
-                            {m_system, m_messageList, m_files, gemrow::DesktopLinkOpener(), m_help});
+                            {m_system, m_messages, m_files, gemrow::DesktopLinkOpener(), m_help});
         FormMain->show();
         QVERIFY(QTest::qWaitForWindowExposed(FormMain));
     }
     void cleanup()
     {
         gemrow::DestroyForms();
-        QCOMPARE(m_messages, QStringList());
+        QCOMPARE(m_messages.texts, QStringList());
     }
 
     void firstStart();
@@ -127,9 +117,8 @@ private slots:
 
 private:
     gemrow::GamePaths m_paths;
-    QStringList m_messages;
+    gemrow::test::RecordedMessages m_messages;
     NoWaits m_system;
-    MessageList m_messageList{m_messages};
     gemrow::FileDialogs m_files;
     gemrow::HelpWindows m_help;
 };
