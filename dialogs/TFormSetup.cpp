@@ -162,9 +162,14 @@ void TFormSetup::ButtonOkClick()
 {
     m_state.PlayerName = gemrow::ToPlayerName(EditPlayerName->text());
 
-    for (const auto mode : {gemrow::PreviewMode::None, gemrow::PreviewMode::Colors, gemrow::PreviewMode::ColorsAndCells})
-        if (PreviewButton(mode)->isChecked())
+    // The first ticked button in this order sets the mode; with none ticked the flags stay as they are.
+    using gemrow::PreviewMode;
+    for (const auto mode : {PreviewMode::None, PreviewMode::Colors, PreviewMode::ColorsAndCells}) {
+        if (PreviewButton(mode)->isChecked()) {
             m_state.SetPreview(mode);
+            break;
+        }
+    }
 
     m_state.SoundDelete = CheckBoxSoundDelete->isChecked();
     m_state.SoundSelect = CheckBoxSoundSelect->isChecked();

@@ -29,7 +29,8 @@ void ReadSettings(const QString& path, PlayerSettings& state)
     const QByteArray name = profile.ReadText(kPlayer, kName).value_or(QByteArray(kDefaultPlayerName.data(), kDefaultPlayerName.size()));
     state.PlayerName = PlayerNameText::FromBytes(std::string_view(name.constData(), name.size()));
 
-    if (const auto mode = PreviewModeFromInteger(profile.ReadInteger(kNext, kShowNext, ToInteger(kDefaultPreviewMode))))
+    const std::int32_t showNext = profile.ReadInteger(kNext, kShowNext, ToInteger(kDefaultPreviewMode));
+    if (const auto mode = PreviewModeFromInteger(showNext))
         state.SetPreview(*mode);
 
     state.SoundDelete = profile.ReadBool(kSound, kDelete, true);

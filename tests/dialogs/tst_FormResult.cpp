@@ -45,7 +45,8 @@ class TestFormResult : public QObject {
 
 private:
     struct Fixture {
-        Fixture(MessageBoxes& messages, const QString& path, const QByteArray& file) : services(state), clock(state, services)
+        Fixture(MessageBoxes& messages, const QString& path, const QByteArray& file)
+            : services(state), clock(state, services)
         {
             if (!file.isEmpty())
                 test::WriteAll(path, file);

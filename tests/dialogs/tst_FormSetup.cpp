@@ -41,7 +41,7 @@ class TestFormSetup : public QObject {
 private:
     // Made fresh for each test: the state as the main window leaves it before the dialog is created.
     struct Fixture {
-        explicit Fixture(MessageBoxes& messages, const QString& path, const std::optional<QByteArray>& file = std::nullopt)
+        Fixture(MessageBoxes& messages, const QString& path, const std::optional<QByteArray>& file = std::nullopt)
             : services(state)
         {
             if (file)

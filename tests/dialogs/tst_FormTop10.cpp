@@ -59,7 +59,8 @@ class TestFormTop10 : public QObject {
 
 private:
     struct Fixture {
-        Fixture(MessageBoxes& messages, const QString& path, Place place, const QByteArray& bytes = {}) : services(state)
+        Fixture(MessageBoxes& messages, const QString& path, Place place, const QByteArray& bytes = {})
+            : services(state)
         {
             if (place == Place::File)
                 test::WriteAll(path, bytes);
@@ -338,7 +339,8 @@ private slots:
         // A directory in the file's place cannot be opened either.
         const QStringList atCreation = how == "directory" ? QStringList{kOpenFailed} : QStringList();
         messages->Expect(atCreation + QStringList{kWriteFailed});
-        Fixture f(*messages, path, how == "directory" ? Place::Directory : how == "full" ? Place::File : Place::Nothing, old);
+        const Place place = how == "directory" ? Place::Directory : how == "full" ? Place::File : Place::Nothing;
+        Fixture f(*messages, path, place, old);
         QCOMPARE(messages->texts, atCreation);
         f.services.ClearLog();
 
