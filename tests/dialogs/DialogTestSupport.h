@@ -1,5 +1,5 @@
-// Shared pieces of the dialog tests: recorded message boxes checked against those expected, and closing nested
-// modal dialogs.
+// Shared pieces of the dialog tests: recorded message boxes checked against those expected, a folder for each
+// test's file, and closing nested modal dialogs.
 #pragma once
 
 #include "FakeServices.h"
@@ -8,9 +8,12 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace gemrow::test {
 
@@ -25,6 +28,27 @@ public:
 
 private:
     QStringList m_expected;
+};
+
+// The test class of a dialog that reads or writes a file: each test gets a folder of its own for the file, and the
+// message boxes the dialog is given, made before any dialog because its creation may already report. The test
+// class's init() and cleanup() call StartTest() and EndTest(), which checks the messages shown.
+class DialogFileTest : public QObject {
+protected:
+    void StartTest()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        messages.emplace();
+    }
+    void EndTest()
+    {
+        messages->CheckShown();
+        messages.reset();
+        m_dir.reset();
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::optional<MessageLog> messages;
 };
 
 // Closes dialog with result as soon as it is on screen, running whileShown first; looks again on each

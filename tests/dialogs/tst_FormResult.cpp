@@ -40,7 +40,7 @@ QByteArray RankedFile()
 
 } // namespace
 
-class TestFormResult : public QObject {
+class TestFormResult : public test::DialogFileTest {
     Q_OBJECT
 
 private:
@@ -78,21 +78,10 @@ private:
     };
 
     QString Path() const { return m_dir->filePath("gemrow.hof"); }
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::optional<test::MessageLog> messages;
 
 private slots:
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        messages.emplace();
-    }
-    void cleanup()
-    {
-        messages->CheckShown();
-        messages.reset();
-        m_dir.reset();
-    }
+    void init() { StartTest(); }
+    void cleanup() { EndTest(); }
 
     void resultTakesItsPlace_data()
     {

@@ -35,7 +35,7 @@ QString Summary(const GameState& s)
 
 } // namespace
 
-class TestFormSetup : public QObject {
+class TestFormSetup : public test::DialogFileTest {
     Q_OBJECT
 
 private:
@@ -67,21 +67,10 @@ private:
     };
 
     QString Path() const { return m_dir->filePath("gemrow.ini"); }
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::optional<test::MessageLog> messages;
 
 private slots:
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        messages.emplace();
-    }
-    void cleanup()
-    {
-        messages->CheckShown();
-        messages.reset();
-        m_dir.reset();
-    }
+    void init() { StartTest(); }
+    void cleanup() { EndTest(); }
 
     void showLoadsTheControls_data()
     {

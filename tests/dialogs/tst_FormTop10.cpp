@@ -54,7 +54,7 @@ const QString kWriteFailed = QStringLiteral("Не удалось записат�
 
 } // namespace
 
-class TestFormTop10 : public QObject {
+class TestFormTop10 : public test::DialogFileTest {
     Q_OBJECT
 
 private:
@@ -88,21 +88,10 @@ private:
     };
 
     QString Path() const { return m_dir->filePath("gemrow.hof"); }
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::optional<test::MessageLog> messages; // made before any dialog: its creation may already report
 
 private slots:
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        messages.emplace();
-    }
-    void cleanup()
-    {
-        messages->CheckShown();
-        messages.reset();
-        m_dir.reset();
-    }
+    void init() { StartTest(); }
+    void cleanup() { EndTest(); }
 
     void createLoadsTheFile_data()
     {
