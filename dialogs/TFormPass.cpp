@@ -65,8 +65,11 @@ TFormPass::TFormPass(QWidget* parent)
 
 void TFormPass::CreateControls()
 {
-    LabelAsk = new QLabel(m_prompt, this);
+    LabelAsk = new QLabel(this);
     LabelAsk->setObjectName(QStringLiteral("LabelAsk"));
+    // The prompt carries a name that may come from any saved game: markup in it shows as typed.
+    LabelAsk->setTextFormat(Qt::PlainText);
+    ShowPrompt();
     LabelAsk->setFont(gemrow::PixelFont(QStringLiteral("Tahoma"), 11));
     LabelAsk->move(kMargin, 16);
     LabelAsk->adjustSize();
@@ -102,11 +105,18 @@ std::optional<QString> TFormPass::Ask(const QString& playerName)
 {
     EnsureControls();
     m_prompt = playerName + QStringLiteral(", введите пароль:");
-    LabelAsk->setText(m_prompt);
+    ShowPrompt();
     EditPass->clear();
     if (exec() == QDialog::Rejected)
         return std::nullopt;
     return EditPass->text();
+}
+
+void TFormPass::ShowPrompt()
+{
+    // A label with a buddy reads "&" as the mark of its shortcut letter, and "&&" as one "&". Doubled, every "&"
+    // of the name shows as typed, gives no letter a shortcut, and is read once in the edit's accessible name.
+    LabelAsk->setText(QString(m_prompt).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 QString TFormPass::Prompt() const

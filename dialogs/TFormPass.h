@@ -21,7 +21,7 @@ public:
     // Returns what was typed, or nothing when the player cancelled (Отмена, Esc or the close box).
     std::optional<QString> Ask(const QString& playerName);
 
-    // The prompt of the last question, as shown.
+    // The prompt of the last question, its name as typed ("&" and all).
     QString Prompt() const;
 
 private slots:
@@ -34,6 +34,7 @@ protected:
 
 private:
     void FormShow();
+    void ShowPrompt();
 
     QString m_prompt;
     QLabel* LabelAsk = nullptr;

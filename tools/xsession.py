@@ -92,7 +92,7 @@ class Picture:
 class Display:
     IS_VIEWABLE = 2
     Z_PIXMAP = 2
-    KEY_F2, KEY_ESCAPE = 0xFFBF, 0xFF1B
+    KEY_F2, KEY_ESCAPE, KEY_RETURN, KEY_CONTROL = 0xFFBF, 0xFF1B, 0xFF0D, 0xFFE3
 
     def __init__(self, name):
         x = self.x = ctypes.CDLL("libX11.so.6")
@@ -253,6 +253,24 @@ class Display:
         self.xtest.XTestFakeKeyEvent(self.display, code, 1, 0)
         self.xtest.XTestFakeKeyEvent(self.display, code, 0, 0)
         self.x.XSync(self.display, 0)
+
+    def chord(self, modifier, keysym):
+        """A key pressed with a modifier held, as Ctrl+S."""
+        held = self.x.XKeysymToKeycode(self.display, modifier)
+        code = self.x.XKeysymToKeycode(self.display, keysym)
+        self.xtest.XTestFakeKeyEvent(self.display, held, 1, 0)
+        self.xtest.XTestFakeKeyEvent(self.display, code, 1, 0)
+        self.xtest.XTestFakeKeyEvent(self.display, code, 0, 0)
+        self.xtest.XTestFakeKeyEvent(self.display, held, 0, 0)
+        self.x.XSync(self.display, 0)
+
+    def type(self, text):
+        """Types text of lower-case Latin letters, digits, "." and "-", whose keysyms are their own codes and
+        need no Shift."""
+        for char in text:
+            if not ("a" <= char <= "z" or "0" <= char <= "9" or char in ".-"):
+                raise XError(f"cannot type {char!r} without Shift")
+            self.key(ord(char))
 
     def move_pointer(self, x, y):
         self.xtest.XTestFakeMotionEvent(self.display, 0, x, y, 0)
