@@ -21,10 +21,10 @@ namespace gemrow::test {
 // dialog, and checked in cleanup().
 class MessageLog : public RecordedMessages {
 public:
-    // The texts the test expects, in order; none unless it says otherwise.
+    // The boxes the test expects (ErrorBox, WarningBox), in order; none unless it says otherwise.
     void Expect(QStringList expected) { m_expected = std::move(expected); }
     // For cleanup(): fails the test on a message it did not expect, and on one it expected that never showed.
-    void CheckShown() const { test::CheckShown("message boxes", texts, m_expected); }
+    void CheckShown() const { test::CheckShown("message boxes", shown, m_expected); }
 
 private:
     QStringList m_expected;

@@ -231,7 +231,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(bool, guarded);
         const QString refusal = QStringLiteral("Имя игрока во время игры редактировать нельзя!");
-        messages->Expect(guarded ? QStringList{refusal} : QStringList());
+        messages->Expect(guarded ? QStringList{test::WarningBox(refusal)} : QStringList());
         Fixture f(*messages, Path(), QByteArray("[Player]\nName=Bob\n"));
         f.state.GameStatus = static_cast<Status>(status);
         f.dialog->show();
@@ -336,7 +336,7 @@ private slots:
     void failedWriteKeepsTheDialogOpen()
     {
         QFETCH(bool, directory);
-        messages->Expect({"Unable to write to " + Path()});
+        messages->Expect({test::ErrorBox("Unable to write to " + Path())});
         const QByteArray old = "[Player]\nName=Old\n[Custom]\nKeep=1\n";
         if (directory)
             QVERIFY(QDir(m_dir->path()).mkdir("gemrow.ini"));

@@ -143,7 +143,7 @@ private slots:
         QFETCH(QString, row10);
 
         const QStringList expected = message.isEmpty() ? QStringList() : QStringList{message};
-        messages->Expect(expected);
+        messages->Expect(message.isEmpty() ? QStringList() : QStringList{test::ErrorBox(message)});
         Fixture f(*messages, Path(), static_cast<Place>(place), bytes);
         QCOMPARE(messages->texts, expected);
         if (!message.isEmpty())
@@ -327,7 +327,10 @@ private slots:
         const QByteArray old = DefaultFile();
         // A directory in the file's place cannot be opened either.
         const QStringList atCreation = how == "directory" ? QStringList{kOpenFailed} : QStringList();
-        messages->Expect(atCreation + QStringList{kWriteFailed});
+        QStringList boxes;
+        for (const QString& text : atCreation + QStringList{kWriteFailed})
+            boxes << test::ErrorBox(text);
+        messages->Expect(boxes);
         const Place place = how == "directory" ? Place::Directory : how == "full" ? Place::File : Place::Nothing;
         Fixture f(*messages, path, place, old);
         QCOMPARE(messages->texts, atCreation);

@@ -155,16 +155,16 @@ public:
 
     ~MainWindowFixture() { DestroyForms(); }
 
-    // What the test expects to be shown, in order: the texts of the message boxes and the classes of the modal
-    // dialogs. Nothing unless the test says otherwise, before the command that shows them.
-    void ExpectMessages(QStringList texts) { m_expectedMessages = std::move(texts); }
+    // What the test expects to be shown, in order: the message boxes (ErrorBox, WarningBox) and the classes of
+    // the modal dialogs. Nothing unless the test says otherwise, before the command that shows them.
+    void ExpectMessages(QStringList boxes) { m_expectedMessages = std::move(boxes); }
     void ExpectDialogs(QStringList classes) { m_expectedDialogs = std::move(classes); }
 
     // For each test class's cleanup(): fails the test on a message box or dialog it did not expect, and on one it
     // expected that never showed.
     void CheckShown() const
     {
-        test::CheckShown("message boxes", messages, m_expectedMessages);
+        test::CheckShown("message boxes", host.messages.shown, m_expectedMessages);
         test::CheckShown("modal dialogs", dialogs, m_expectedDialogs);
     }
 

@@ -431,7 +431,7 @@ void TestSaveLoad::saveFromBeforePasswordsWereComposed()
     chosen = {path};
     f->ExpectDialogs({QStringLiteral("TFormPass")});
     if (!opens)
-        f->ExpectMessages({kWrongPassword});
+        f->ExpectMessages({test::ErrorBox(kWrongPassword)});
     AnswerPrompt(entry);
     Run(&TFormMain::MenuLoadClick);
 
@@ -586,7 +586,7 @@ void TestSaveLoad::loadFailures()
     const Snapshot before = Take();
 
     chosen = {path};
-    f->ExpectMessages({message});
+    f->ExpectMessages({test::ErrorBox(message)});
     if (asked)
         f->ExpectDialogs({QStringLiteral("TFormPass")});
     AnswerPrompt(entry);
@@ -715,7 +715,7 @@ void TestSaveLoad::saveFailures()
     const Snapshot before = Take();
 
     chosen = {path};
-    f->ExpectMessages({kSaveFailed});
+    f->ExpectMessages({test::ErrorBox(kSaveFailed)});
     f->ExpectDialogs({QStringLiteral("TFormPass")});
     AnswerPrompt(QStringLiteral("pw"));
     {
