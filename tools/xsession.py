@@ -431,6 +431,35 @@ class SinkListener:
                 return None
             time.sleep(0.005)
 
+    def heard_length(self, moment, deadline, gap=0.1):
+        """How long the first sound after moment lasted, in seconds, from its first audible sample to its last
+        before a silence of gap seconds; None when nothing was heard by deadline. Waits for that silence, or
+        for deadline, which then ends the sound where the recording stands."""
+        checked = 0
+        first = last = None  # frame numbers on the monitor's recording
+        while True:
+            with self.lock:
+                fresh = self.chunks[checked:]
+            for arrival, before, data in fresh:
+                checked += 1
+                if first is None and arrival < moment:
+                    continue
+                samples = struct.unpack(f"<{len(data) // 2}h", data)
+                for index, value in enumerate(samples):
+                    if abs(value) > SILENCE:
+                        frame = before + index // SINK_CHANNELS
+                        if first is None:
+                            first = frame
+                        elif frame - last > gap * SINK_RATE:
+                            return (last - first + 1) / SINK_RATE
+                        last = frame
+                end = before + len(samples) // SINK_CHANNELS
+                if last is not None and end - last > gap * SINK_RATE:
+                    return (last - first + 1) / SINK_RATE
+            if time.perf_counter() > deadline:
+                return None if first is None else (last - first + 1) / SINK_RATE
+            time.sleep(0.005)
+
     def close(self):
         stop(self.recorder)
         self.recorder.stdout.close()

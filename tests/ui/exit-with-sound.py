@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The whole program with an audio device (run under tools/with-null-audio.sh): a click on a ball is heard on the
-null sink when the "Select" cue is on and never when it is off, and when its window is closed the program ends
-cleanly: status 0, nothing on its error output, no crash and no hang.
+null sink when the "Select" cue is on, as long as "Select" lasts, and never when it is off, and when its window is
+closed the program ends cleanly: status 0, nothing on its error output, no crash and no hang.
 
 Usage: exit-with-sound.py BUILD_DIR
 """
@@ -18,6 +18,10 @@ from xsession import (Display, SessionError, SinkListener, portable_copy, start_
 FACE = (192, 192, 255)
 CLICKS = 5        # the sink's monitor misses about one cue in five even from a bare Qt window
 HEARD_WITHIN = 1.0  # seconds from a click to its cue's first audible sample on the sink
+# "Select" lasts 0.07 s. Every other cue but "Move" (0.08 s, which only the cues' table test tells apart) lasts
+# 0.77 s or more, so a heard length in these bounds is "Select"'s. The lower bound leaves room for the fade of
+# its ends below the listener's threshold of silence.
+SELECT_HEARD = (0.03, 0.3)
 
 
 def settings(select):
@@ -32,8 +36,8 @@ class Failure(Exception):
 
 def play(build, select):
     """Runs a copy of the game with the "Select" cue on or off, starts a game, clicks a ball up to CLICKS times
-    (all of them when the cue is off) and closes the window. Returns how many clicks were heard and the index of
-    the first one that was."""
+    (all of them when the cue is off) and closes the window. Returns, for each click, how long the sound it
+    brought lasted (seconds), or None when it was not heard."""
     server, name = start_x_server()
     folder = tempfile.mkdtemp(prefix="gemrow-exit-")
     errors = None
@@ -67,8 +71,12 @@ def play(build, select):
             for _ in range(CLICKS):
                 # Clicking the selected ball selects it again, and sounds again.
                 clicked = display.click(*ball)
-                heard.append(listener.first_sound_after(clicked, clicked + HEARD_WITHIN) is not None)
-                if select and heard[-1]:
+                length = None
+                if listener.first_sound_after(clicked, clicked + HEARD_WITHIN) is not None:
+                    # Long enough to tell "Select" from any longer cue, which would still be playing then.
+                    length = listener.heard_length(clicked, clicked + HEARD_WITHIN + 2 * SELECT_HEARD[1])
+                heard.append(length)
+                if select and length is not None:
                     break
             wait_for("the clicked ball to show as selected", lambda: display.grab(geometry, **cell).rows != unselected)
             display.close_window(window)
@@ -105,14 +113,22 @@ def main():
         return 1
     try:
         heard = play(sys.argv[1], select=1)
-        if not any(heard):
+        lengths = [length for length in heard if length is not None]
+        if not lengths:
             print(f'"Select" on: none of {len(heard)} clicks on a ball was heard on the sink within '
                   f"{HEARD_WITHIN:.0f} s")
             return 1
-        print(f'"Select" on: heard at click {heard.index(True) + 1} of up to {CLICKS}; the program ended cleanly')
+        click = len(heard)
+        if not SELECT_HEARD[0] <= lengths[0] <= SELECT_HEARD[1]:
+            print(f'"Select" on: click {click} brought a sound of {lengths[0]:.3f} s, not "Select"\'s '
+                  f"({SELECT_HEARD[0]:.2f} to {SELECT_HEARD[1]:.2f} s)")
+            return 1
+        print(f'"Select" on: heard at click {click} of up to {CLICKS}, for {lengths[0]:.3f} s; '
+              "the program ended cleanly")
         heard = play(sys.argv[1], select=0)
-        if any(heard):
-            print(f'"Select" off: click {heard.index(True) + 1} of {CLICKS} on a ball was heard on the sink')
+        if any(length is not None for length in heard):
+            first = next(i for i, length in enumerate(heard) if length is not None)
+            print(f'"Select" off: click {first + 1} of {CLICKS} on a ball was heard on the sink')
             return 1
         print(f'"Select" off: none of {CLICKS} clicks heard; the program ended cleanly')
         return 0

@@ -2,7 +2,6 @@
 #include "SoundCues.h"
 
 #include "ResourceNames.h"
-#include "SoundOutput.h"
 
 #include <QLibrary>
 
@@ -17,6 +16,14 @@ constexpr std::array kCues = {SoundCue::Select, SoundCue::Stop,    SoundCue::Mov
                               SoundCue::Delete, SoundCue::Victory, SoundCue::Fail};
 
 } // namespace
+
+SoundSources CueSources()
+{
+    SoundSources sources;
+    for (const SoundCue cue : kCues)
+        sources[static_cast<std::size_t>(cue)] = SoundResource(cue);
+    return sources;
+}
 
 // Holds the module's output; every member runs on the sound thread.
 class SoundPlayer : public QObject {
@@ -58,9 +65,7 @@ void SoundCues::Load(const QString& module)
 {
     if (m_player)
         return;
-    SoundSources sources;
-    for (std::size_t i = 0; i < kCues.size(); ++i)
-        sources[static_cast<std::size_t>(kCues[i])] = SoundResource(kCues[i]);
+    const SoundSources sources = CueSources();
     m_player = new SoundPlayer;
     m_player->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_player, &QObject::deleteLater);

@@ -3,6 +3,7 @@
 // Multimedia or the sound server is in the process.
 #pragma once
 
+#include "SoundOutput.h"
 #include "WindowServices.h"
 
 #include <QObject>
@@ -12,6 +13,9 @@
 namespace gemrow {
 
 class SoundPlayer;
+
+// What the sound thread hands the module: each cue's resource in the cue's slot.
+SoundSources CueSources();
 
 class SoundCues : public QObject {
     Q_OBJECT
