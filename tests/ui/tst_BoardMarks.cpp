@@ -63,11 +63,19 @@ private:
 
 } // namespace
 
-class TestBoardMarks : public QObject {
+class TestBoardMarks : public gemrow::test::WindowTestCase {
     Q_OBJECT
 private slots:
-    void init() { f.emplace(); }
-    void cleanup() { f.reset(); }
+    void init()
+    {
+        f.emplace();
+        m_dialogs.clear();
+    }
+    void cleanup()
+    {
+        f->CheckShown();
+        f.reset();
+    }
 
     void setupDialogTurnsTheMarksOnAndOffAtOnce();
     void everyFrameOfAMoveAndABlinkCarriesTheMarks();
@@ -81,10 +89,14 @@ private:
     }
 
     std::optional<MainWindowFixture> f;
+    QStringList m_dialogs; // the modal dialogs the test has opened so far, expected in that order
 };
 
 void TestBoardMarks::SetMarksInTheSetupDialog(bool on)
 {
+    // The Setup dialog alone, and no message box: as strict as every other window test.
+    m_dialogs << QStringLiteral("TFormSetup");
+    f->ExpectDialogs(m_dialogs);
     bool seen = false;
     QTimer::singleShot(0, FormSetup, [&] {
         auto* box = FormSetup->findChild<QCheckBox*>(QStringLiteral("CheckBoxBallMarks"));
