@@ -73,13 +73,14 @@ bool WriteHallFile(const QString& path, const std::array<THallEntry, kHallSlots>
     return ReplaceFileContents(path, bytes, folders);
 }
 
-bool StoreHallOfFame(HallState& state, const QString& path, MissingFolders folders)
+bool StoreHallOfFame(HallState& state, const QString& path, MissingFolders folders,
+                     std::chrono::milliseconds patience)
 {
     const QString folder = path.isEmpty() ? QString() : QFileInfo(path).path();
     // An installed copy's folder may not be there before its first write, and the lock is taken on it.
     if (folders == MissingFolders::Make && !folder.isEmpty())
         MakeFolders(folder);
-    const FolderLock lock(folder);
+    const FolderLock lock(folder, patience);
 
     if (!state.HallUnwritten.empty()) {
         const HallFileContent stored = ReadHallFile(path);

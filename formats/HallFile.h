@@ -10,6 +10,7 @@
 #pragma once
 
 #include "AtomicFile.h"
+#include "FolderLock.h"
 #include "GameState.h"
 
 #include <QByteArray>
@@ -49,9 +50,11 @@ HallFileContent ReadHallFile(const QString& path);
 // them into its records (MergeHallOfFame), so what another copy wrote since the start-up read is kept; a file
 // that cannot be read again leaves the table as it is, without a word. Then slots 1 to 10 are written as
 // WriteHallFile writes them, and a write that succeeds leaves no result unwritten. Where the lock cannot be had,
-// the same happens without it. Clear comes here with no unwritten results, so the file is not read again.
+// the same happens without it, once patience has run out. Clear comes here with no unwritten results, so the file
+// is not read again.
 [[nodiscard]] bool StoreHallOfFame(HallState& state, const QString& path,
-                                   MissingFolders folders = MissingFolders::Fail);
+                                   MissingFolders folders = MissingFolders::Fail,
+                                   std::chrono::milliseconds patience = FolderLock::kPatience);
 
 QByteArray EncodeHallRecord(const THallEntry& entry);
 // record holds at least kHallRecordSize bytes.

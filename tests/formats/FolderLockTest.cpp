@@ -1,4 +1,5 @@
-// The folder lock: other holders kept out while it is held, given up after its patience, no file left behind.
+// The folder lock: other holders kept out while it is held, a second taker waiting until the holder lets go,
+// given up after its patience, no file left behind.
 #include "FolderLock.h"
 
 #include "FileFaults.h"
@@ -7,6 +8,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+#include <thread>
 
 namespace gemrow {
 namespace {
@@ -24,6 +29,32 @@ TEST(FolderLock, KeepsOtherHoldersOutUntilItGoesAndLeavesNothingInTheFolder)
     }
     EXPECT_TRUE(test::OthersCanLock(dir.path()));
     EXPECT_EQ(test::Entries(dir.path()), QStringList());
+}
+
+// The holder lets go only when the test says so, and the taker's patience outlasts any test: what it does
+// depends on the order of events alone, not on how fast the machine is.
+TEST(FolderLock, ASecondTakerWaitsUntilTheHolderLetsGo)
+{
+    QTemporaryDir dir;
+    test::LockingChild other(dir.path(), QStringLiteral("read line"));
+    ASSERT_TRUE(other.WaitUntilLocked());
+
+    std::atomic<bool> done{false};
+    std::optional<bool> held;
+    std::thread taker([&] {
+        const FolderLock lock(dir.path(), std::chrono::minutes(10));
+        held = lock.Held();
+        done = true;
+    });
+    const bool waiting = test::WaitUntil([&] { return done || test::OpensFolder(dir.path()); }) && !done;
+    EXPECT_TRUE(waiting) << "the second taker did not wait while the lock was held";
+    EXPECT_FALSE(test::OthersCanLock(dir.path()));
+    EXPECT_FALSE(done);
+
+    EXPECT_TRUE(other.Release());
+    taker.join();
+    EXPECT_EQ(held, std::optional<bool>(true)) << "the second taker did not get the lock once it was let go";
+    EXPECT_FALSE(test::OpensFolder(dir.path())) << "the taker kept the folder open after letting go";
 }
 
 TEST(FolderLock, GivesUpWhenAnotherHolderOutlastsItsPatience)

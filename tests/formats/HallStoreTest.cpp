@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace gemrow {
@@ -183,8 +185,10 @@ TEST_F(HallStoreTest, AnInstalledCopysMissingFolderIsMadeAndHoldsOnlyTheFile)
     EXPECT_EQ(test::Entries(folder), QStringList{"gemrow.hof"});
 }
 
-// Another copy holds the lock while it writes its own table. Without the lock this copy would write first and
-// the other copy's write would then replace it, losing this copy's result.
+// Another copy holds the lock, and writes its own table when the test lets it go on. Without the lock this
+// copy would write first and the other copy's write would then replace it, losing this copy's result. The
+// order of events alone decides: the other copy holds the lock until the test releases it, and this copy's
+// patience outlasts any test.
 TEST_F(HallStoreTest, AWriteWaitsForTheOtherCopysLockThenKeepsWhatItWrote)
 {
     QTemporaryDir elsewhere;
@@ -193,11 +197,22 @@ TEST_F(HallStoreTest, AWriteWaitsForTheOtherCopysLockThenKeepsWhatItWrote)
     Copy ours(Path());
     ASSERT_TRUE(ours.Finish("Ours", 50, 5));
 
-    test::LockingChild other(m_dir.path(), QStringLiteral("sleep 0.3; cat \"$1\" > \"$2\""), {theirs, Path()});
+    test::LockingChild other(m_dir.path(), QStringLiteral("read line; cat \"$1\" > \"$2\""), {theirs, Path()});
     ASSERT_TRUE(other.WaitUntilLocked());
-    ASSERT_TRUE(ours.Store());
+    std::atomic<bool> stored{false};
+    bool written = false;
+    std::thread store([&] {
+        written = StoreHallOfFame(ours.state, ours.path, MissingFolders::Fail, std::chrono::minutes(10));
+        stored = true;
+    });
+    const bool waiting = test::WaitUntil([&] { return stored || test::OpensFolder(m_dir.path()); }) && !stored;
+    EXPECT_TRUE(waiting) << "the store did not wait for the other copy's lock";
+    EXPECT_FALSE(QFileInfo::exists(Path())) << "the store wrote while the other copy held the lock";
 
-    ASSERT_TRUE(other.Release());
+    EXPECT_TRUE(other.Release());
+    store.join();
+    EXPECT_TRUE(stored);
+    EXPECT_TRUE(written);
     EXPECT_EQ(other.ExitCode(), 0);
     EXPECT_EQ(test::ReadAll(Path()), StoredBytes({Result("Theirs", 100, 5), Result("Ours", 50, 5)}));
     EXPECT_EQ(ours.state.HallPlace, 2);

@@ -1,9 +1,18 @@
-// A child process that holds a folder's lock as another copy of the game would, through util-linux flock.
+// A child process that holds a folder's lock as another copy of the game would, through util-linux flock; and
+// what a test sees of this process's own lock while it waits.
 #pragma once
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include <chrono>
+#include <thread>
+
+#include <unistd.h>
 
 namespace gemrow::test {
 
@@ -55,6 +64,36 @@ inline bool OthersCanLock(const QString& folder)
     QProcess probe;
     probe.start(QStringLiteral("flock"), {QStringLiteral("-n"), folder, QStringLiteral("true")});
     return probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
+// Whether this process has a descriptor open on the folder. A FolderLock opens the folder before its first try
+// and closes it only when it gives up or lets go: while another holder keeps the lock, an open descriptor means
+// a taker of this process is waiting for it.
+inline bool OpensFolder(const QString& folder)
+{
+    const QByteArray target = QFile::encodeName(QFileInfo(folder).canonicalFilePath());
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char link[4096];
+        const ssize_t length =
+            ::readlink(QFile::encodeName(descriptors.filePath(fd)).constData(), link, sizeof link);
+        if (length > 0 && QByteArray(link, length) == target)
+            return true;
+    }
+    return false;
+}
+
+// Waits until done() holds, looking every millisecond, for at most 30 s; says whether it came to hold.
+template <class Condition>
+bool WaitUntil(Condition done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 } // namespace gemrow::test
