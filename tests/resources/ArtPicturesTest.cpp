@@ -100,9 +100,28 @@ TEST(ArtPictures, TheTableNamesThe31PicturesInLoadingOrder)
     }
 }
 
-// Without marks every ratio draws what it always has, pixel for pixel: a fingerprint (64-bit FNV-1a) of the
-// names and pixels of all 31. A change to the design shows here first; at ratio 1 the committed bitmaps
-// say which pixels moved.
+// A fingerprint (64-bit FNV-1a) of the names and pixels of all 31 pictures drawn at a ratio.
+std::uint64_t Fingerprint(double ratio, art::Marks marks)
+{
+    std::uint64_t hash = 1469598103934665603ull;
+    const auto add = [&hash](std::uint8_t byte) {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    };
+    for (const art::Picture& picture : art::DrawPictures(ratio, marks)) {
+        for (const char letter : picture.name)
+            add(static_cast<std::uint8_t>(letter));
+        for (const art::Rgb& p : picture.canvas.pixels()) {
+            add(p.r);
+            add(p.g);
+            add(p.b);
+        }
+    }
+    return hash;
+}
+
+// Without marks every ratio draws what it always has, pixel for pixel. A change to the design shows here
+// first; at ratio 1 the committed bitmaps say which pixels moved.
 TEST(ArtPictures, WithoutMarksEveryRatioDrawsThePicturesItAlwaysHas)
 {
     const struct {
@@ -113,22 +132,37 @@ TEST(ArtPictures, WithoutMarksEveryRatioDrawsThePicturesItAlwaysHas)
         {1.75, 0xd0de3f43f6c71440ull}, {2.0, 0xc071aeb9f53f203cull},  {2.5, 0xf13b7da0669cc885ull},
         {3.0, 0xe594dc952bd8ab9full},  {4.0, 0x9ac079903a8f9a55ull},
     };
-    for (const auto& c : cases) {
-        std::uint64_t hash = 1469598103934665603ull;
-        const auto add = [&hash](std::uint8_t byte) {
-            hash ^= byte;
-            hash *= 1099511628211ull;
-        };
-        for (const art::Picture& picture : art::DrawPictures(c.ratio, art::Marks::Off)) {
-            for (const char letter : picture.name)
-                add(static_cast<std::uint8_t>(letter));
-            for (const art::Rgb& p : picture.canvas.pixels()) {
-                add(p.r);
-                add(p.g);
-                add(p.b);
-            }
-        }
-        EXPECT_EQ(hash, c.fingerprint) << "ratio " << c.ratio;
+    for (const auto& c : cases)
+        EXPECT_EQ(Fingerprint(c.ratio, art::Marks::Off), c.fingerprint) << "ratio " << c.ratio;
+}
+
+// With marks, too, every ratio draws what it always has: a mark that moves to another colour, changes its shape
+// or ink, or is drawn differently shows here, though every picture would still differ from every other.
+TEST(ArtPictures, WithMarksEveryRatioDrawsThePicturesItAlwaysHas)
+{
+    const struct {
+        double ratio;
+        std::uint64_t fingerprint;
+    } cases[] = {
+        {1.0, 0xbdd6bf9b84e43715ull},  {1.25, 0x06f7c74647d0f06cull}, {1.5, 0x8fad31cb0aaa0f6cull},
+        {1.75, 0xb325c5d67ff1900dull}, {2.0, 0xf2d23a9c4b6b9a8eull},  {2.5, 0x0d8c274d09a3146full},
+        {3.0, 0xf3a868f92cce8c99ull},  {4.0, 0xc3824c69da104a88ull},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Fingerprint(c.ratio, art::Marks::On), c.fingerprint) << "ratio " << c.ratio;
+}
+
+// The colours' marks as the player is told of them: the drawing's table against the one spelled out, which
+// the help's table of marks is held against as well.
+TEST(ArtPictures, EachColourCarriesItsMarkInItsInk)
+{
+    ASSERT_EQ(art::BallColours().size(), std::size(kExpectedMarks));
+    for (std::size_t i = 0; i < std::size(kExpectedMarks); ++i) {
+        const art::BallColour& drawn = art::BallColours()[i];
+        const ExpectedMark& expected = kExpectedMarks[i];
+        EXPECT_STREQ(drawn.name, expected.colour);
+        EXPECT_EQ(drawn.mark, expected.shape) << expected.colour;
+        EXPECT_TRUE(drawn.ink == expected.ink) << expected.colour;
     }
 }
 

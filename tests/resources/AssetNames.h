@@ -20,6 +20,17 @@ inline void PrintTo(const QString& text, std::ostream* os)
     *os << text.toStdString();
 }
 
+namespace art {
+
+// Failures name a mark's shape.
+inline void PrintTo(MarkShape shape, std::ostream* os)
+{
+    static const char* const names[] = {"Ring", "Square", "Diamond", "Triangle", "Cross", "Bar", "Star"};
+    *os << names[static_cast<int>(shape)];
+}
+
+} // namespace art
+
 namespace assettest {
 
 // The tile face and the bevel's colours every picture shares.
@@ -53,6 +64,27 @@ inline QStringList PictureNames()
         names << QString::fromStdString(picture.name);
     return names;
 }
+
+// Each colour's mark, spelled out apart from the drawing's table: in colour-number order, the colour, the
+// figure and its ink, and how the help's table of marks names them.
+struct ExpectedMark {
+    const char* colour;
+    art::MarkShape shape;
+    art::Rgb ink;
+    const char* helpColour;
+    const char* helpMark;
+};
+inline constexpr art::Rgb kBlackInk{0, 0, 0};
+inline constexpr art::Rgb kWhiteInk{255, 255, 255};
+inline constexpr ExpectedMark kExpectedMarks[] = {
+    {"Blue", art::MarkShape::Ring, kWhiteInk, "Синий", "белое кольцо"},
+    {"Cyan", art::MarkShape::Square, kBlackInk, "Голубой", "чёрный контур квадрата"},
+    {"Red", art::MarkShape::Diamond, kBlackInk, "Красный", "чёрный контур ромба"},
+    {"Green", art::MarkShape::Cross, kBlackInk, "Зелёный", "чёрный косой крест"},
+    {"Yellow", art::MarkShape::Bar, kBlackInk, "Жёлтый", "чёрная полоска"},
+    {"Pink", art::MarkShape::Star, kBlackInk, "Розовый", "чёрная звезда"},
+    {"Brown", art::MarkShape::Triangle, kWhiteInk, "Коричневый", "белый контур треугольника"},
+};
 
 inline const QStringList& SoundNames()
 {

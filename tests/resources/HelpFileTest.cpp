@@ -69,4 +69,22 @@ TEST(HelpFile, DescribesEveryMenuCommandWithItsShortcut)
     }
 }
 
+// The help's table of marks names each colour's figure and ink as the pictures draw them.
+TEST(HelpFile, TheTableOfMarksAgreesWithTheMarksDrawn)
+{
+    const QString html = HelpText();
+    const qsizetype section = html.indexOf(QStringLiteral("name=\"Marks\""));
+    ASSERT_GE(section, 0) << "no section on the marks";
+    const qsizetype end = html.indexOf(QStringLiteral("</table>"), section);
+    ASSERT_GT(end, section) << "no table of marks";
+    const QRegularExpression row(QStringLiteral("<tr>\\s*<td>([^<]*)</td>\\s*<td>([^<]*)</td>\\s*</tr>"));
+    QStringList rows;
+    for (const auto& match : row.globalMatch(html.mid(section, end - section)))
+        rows << match.captured(1).simplified() + " | " + match.captured(2).simplified();
+    QStringList expected;
+    for (const ExpectedMark& mark : kExpectedMarks)
+        expected << QString::fromUtf8(mark.helpColour) + " | " + QString::fromUtf8(mark.helpMark);
+    EXPECT_EQ(rows, expected);
+}
+
 } // namespace
