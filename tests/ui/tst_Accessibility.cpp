@@ -213,9 +213,12 @@ void TestAccessibility::hiddenAnnouncementsSayNothing()
     DrawGrid* strip = f->ui().DrawGridNextBalls;
     f->StartGame(kOpening, kOpeningColors, kOpeningCells);
     QAccessibleInterface* marker = QAccessible::queryAccessibleInterface(board)->tableInterface()->cellAt(7, 7);
+    QAccessibleInterface* ball = QAccessible::queryAccessibleInterface(board)->tableInterface()->cellAt(0, 0);
 
     f->state().ShowNextOnField = false;
     QCOMPARE(marker->text(QAccessible::Name), QStringLiteral("Пусто"));
+    // Hiding the markers hides no ball.
+    QCOMPARE(ball->text(QAccessible::Name), QStringLiteral("Коричневый шар"));
     QCOMPARE(Reads(strip), (QStringList{"Синий шар", "Голубой шар", "Красный шар"}));
     f->state().ShowNextColors = false;
     QCOMPARE(Reads(strip), QStringList(3, QStringLiteral("Пусто")));

@@ -177,6 +177,10 @@ void TestBoardPlay::boardCellShowsItsPicture_data()
     QTest::newRow("selected ball") << 6 << true << true << QStringLiteral("CurrPink");
     QTest::newRow("marker shown") << 24 << false << true << QStringLiteral("DestGreen");
     QTest::newRow("marker hidden") << 24 << false << false << QStringLiteral("Cell");
+    // Hiding the markers hides nothing else.
+    QTest::newRow("ball, markers hidden") << 3 << false << false << QStringLiteral("BallRed");
+    QTest::newRow("selected ball, markers hidden") << 6 << true << false << QStringLiteral("CurrPink");
+    QTest::newRow("path, markers hidden") << -4 << false << false << QStringLiteral("Path");
     QTest::newRow("path") << -4 << false << true << QStringLiteral("Path");
     QTest::newRow("unknown code") << 9 << false << true << QStringLiteral("Cell");
     QTest::newRow("selected unknown code") << 19 << true << true << QStringLiteral("Cell");
