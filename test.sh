@@ -21,11 +21,12 @@ tools/install-deps.sh developer
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-# suite DIR [CTEST_ARGS...]
+# suite DIR [CTEST_ARGS...]; a selection that finds no test fails, as a lost folder or a misspelt label would
+# otherwise pass with nothing run.
 suite() {
   local dir=$1
   shift
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@"
+  ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs" "$@"
 }
 
 echo "=== Build (build/) ==="
