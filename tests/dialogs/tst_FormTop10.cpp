@@ -8,6 +8,7 @@
 #include "GameResult.h"
 #include "HallFile.h"
 #include "HallTable.h"
+#include "QtFilePermissions.h"
 #include "RecordingServices.h"
 
 #include <QHeaderView>
@@ -172,8 +173,11 @@ private slots:
         QCOMPARE(f.state.HallOfFame[0].Name.length, 20);
     }
 
+    // Run again without root's capabilities, where the file's mode binds as it binds a player.
     void aReadOnlyFileIsRead()
     {
+        if (test::RerunFunctionWherePermissionsBind())
+            return;
         const QByteArray bytes = FileOf(Ranked(10));
         QVERIFY(test::WriteAll(Path(), bytes));
         QVERIFY(QFile::setPermissions(Path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));

@@ -260,7 +260,9 @@ protected:
 TEST_P(ReadFaults, EachReaderGivesWhatTheRulesSay)
 {
     const Row& row = GetParam();
-    if (row.place == Place::Unreadable && test::RerunWherePermissionsBind())
+    // A mode binds root only without the capabilities that override it: as root, these rows run again there,
+    // and the read-only row is more than the whole file's again.
+    if ((row.place == Place::Unreadable || row.place == Place::ReadOnly) && test::RerunWherePermissionsBind())
         return;
     const Reader readers[] = {Settings(), HallOfFame(), SavedGame()};
     const std::string* expected[] = {&row.settings, &row.hall, &row.savedGame};

@@ -4,6 +4,7 @@
 
 #include "Cp1251.h"
 #include "FileFaults.h"
+#include "QtFilePermissions.h"
 #include "SampleGames.h"
 #include "SavedGameFile.h"
 #include "TFormPass.h"
@@ -607,6 +608,9 @@ void TestSaveLoad::loadsLongAndReadOnlyFiles_data()
 void TestSaveLoad::loadsLongAndReadOnlyFiles()
 {
     QFETCH(QString, file);
+    // Run again without root's capabilities, where the file's mode binds as it binds a player.
+    if (file == "locked.gmr" && test::RerunFunctionWherePermissionsBind())
+        return;
     const QByteArray record = EncodeSavedGame(test::SampleGame(QStringLiteral("Anna"), QStringLiteral("pw")));
     if (file == "long.gmr") {
         WriteRaw(Path(file), record + QByteArray(6, '\x55'));
