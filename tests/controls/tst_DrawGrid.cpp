@@ -191,6 +191,8 @@ void TestDrawGrid::cellsReadAsATableOrAList_data()
     QTest::addColumn<int>("cellRole");
     QTest::newRow("board") << 9 << 9 << 0 << int(QAccessible::Table) << int(QAccessible::Cell);
     QTest::newRow("strip") << 3 << 1 << 1 << int(QAccessible::List) << int(QAccessible::ListItem);
+    QTest::newRow("one column") << 1 << 4 << 1 << int(QAccessible::List) << int(QAccessible::ListItem);
+    QTest::newRow("one cell") << 1 << 1 << 0 << int(QAccessible::List) << int(QAccessible::ListItem);
 }
 
 void TestDrawGrid::cellsReadAsATableOrAList()

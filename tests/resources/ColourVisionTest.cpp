@@ -119,7 +119,7 @@ const Shown kShown[] = {
 
 TEST(ColourVision, WithMarksEveryTwoColoursDifferInShapeUnderEveryVision)
 {
-    for (const double ratio : {1.0, 2.0}) {
+    for (const double ratio : {1.0, 1.5, 2.0}) {
         for (const Vision& vision : kVisions) {
             for (const Shown& shown : kShown) {
                 const Closest closest = ClosestPair(vision, shown.kind, ratio, art::Marks::On);
@@ -136,7 +136,7 @@ TEST(ColourVision, WithoutMarksSomeColoursLookAlikeUnderProtanopia)
 {
     const Vision& protanopia = kVisions[1];
     ASSERT_STREQ(protanopia.name, "protanopia");
-    for (const double ratio : {1.0, 2.0}) {
+    for (const double ratio : {1.0, 1.5, 2.0}) {
         for (const Shown& shown : kShown) {
             const Closest closest = ClosestPair(protanopia, shown.kind, ratio, art::Marks::Off);
             EXPECT_LT(closest.share, kMargin) << shown.what << " at ratio " << ratio << ": " << closest.pair;

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 #include <deque>
 #include <functional>
@@ -20,12 +21,16 @@ public:
     // Animations and blinks run through without sleeping.
     void Sleep(int) override {}
     double CurrentTime() override { return now; }
-    // The script's values first, in order; then the seeded generator.
+    // The script's values first, in order; then the seeded generator. A scripted value that is not below the
+    // bound asked for is the test's own mistake: it stops the test program there and then, as the recording
+    // services stop theirs, before the game could use it as an index.
     int RandomBelow(int bound) override
     {
         if (!script.empty()) {
             const int value = script.front();
             script.pop_front();
+            if (value < 0 || value >= bound)
+                qFatal("scripted random value %d is not below %d", value, bound);
             return value;
         }
         return std::uniform_int_distribution<int>(0, bound - 1)(generator);
