@@ -281,28 +281,34 @@ class Compositor:
             time.sleep(0.01)
 
     def _read(self):
-        for raw in self.process.stderr:
-            line = raw.decode("utf-8", "replace").rstrip("\n")
-            match = PROTOCOL_LINE.match(line)
-            if not match:
-                self.said.append(line)
-                continue
-            stamp = int(match[1]) * 1000 + int(match[2])
-            request = match[3]
-            with self.lock:
-                if self.since is None or self.first is not None:
-                    continue
-                after = (stamp - self.since) % PROTOCOL_WRAP
-                if after > PROTOCOL_WRAP // 2:
-                    continue  # before the launch
-                if (found := TOPLEVEL.search(request)):
-                    self.windows.add(found[1])
-                elif (found := ATTACH.match(request)):
-                    if found[1] in self.windows:
-                        (self.filled.discard if found[2] == "nil" else self.filled.add)(found[1])
-                elif (found := COMMIT.match(request)) and found[1] in self.filled:
-                    self.first = after
-                    self.frame.set()
+        try:
+            for raw in self.process.stderr:
+                self._note(raw.decode("utf-8", "replace").rstrip("\n"))
+        except (OSError, ValueError):
+            pass  # the pipe was closed under the reader: the compositor is gone, and nothing more will come
+
+    def _note(self, line):
+        """Takes one line of the compositor's log: a protocol request of the watched client, or its own words."""
+        match = PROTOCOL_LINE.match(line)
+        if not match:
+            self.said.append(line)
+            return
+        stamp = int(match[1]) * 1000 + int(match[2])
+        request = match[3]
+        with self.lock:
+            if self.since is None or self.first is not None:
+                return
+            after = (stamp - self.since) % PROTOCOL_WRAP
+            if after > PROTOCOL_WRAP // 2:
+                return  # before the launch
+            if (found := TOPLEVEL.search(request)):
+                self.windows.add(found[1])
+            elif (found := ATTACH.match(request)):
+                if found[1] in self.windows:
+                    (self.filled.discard if found[2] == "nil" else self.filled.add)(found[1])
+            elif (found := COMMIT.match(request)) and found[1] in self.filled:
+                self.first = after
+                self.frame.set()
 
     def watch(self):
         """Starts watching for the next client's first frame; returns the moment, on the log's clock."""
@@ -327,9 +333,11 @@ class Compositor:
         return env
 
     def close(self):
+        # The reader ends at the end of the log, once the compositor is gone; its pipe is closed only then, as
+        # closing it under a read in progress ends the reader with a traceback instead.
         stop(self.process)
+        self.reader.join(STEP_TIMEOUT)
         self.process.stderr.close()
-        self.reader.join(2)
 
 
 def wait_first_frame(compositor, program, started, process, log):

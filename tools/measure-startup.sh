@@ -39,7 +39,9 @@ need parec pulseaudio-utils
 need pulseaudio pulseaudio
 need python3 python3
 need /usr/games/sgt-samegame sgt-puzzles
-if ! ldconfig -p | grep -q 'libXtst\.so\.6'; then
+# Read whole before grep looks: under pipefail, grep -q leaving early would kill ldconfig with SIGPIPE, and a
+# library that is there would be reported missing.
+if ! grep -q 'libXtst\.so\.6' <<<"$(ldconfig -p)"; then
   echo "libXtst.so.6 is missing (Debian package libxtst6)" >&2
   exit 1
 fi

@@ -461,9 +461,10 @@ class SinkListener:
             time.sleep(0.005)
 
     def close(self):
+        # The reader ends at the end of the recording; the pipe is closed after it, never under a read.
         stop(self.recorder)
+        self.reader.join(STEP_TIMEOUT)
         self.recorder.stdout.close()
-        self.reader.join(2)
 
 
 # ---------------------------------------------------------------------------------------------------------------

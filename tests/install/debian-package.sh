@@ -34,8 +34,9 @@ diff -u <(sed 's|^|usr/|' "$list" | LC_ALL=C sort) \
 
 dpkg-deb -x "$deb" "$work/root"
 for binary in "usr/$games/gemrow" "usr/$lib/gemrow/libgemrow-sound.so"; do
-  file "$work/root/$binary" | grep -q ', stripped' || fail "$binary is not stripped"
-  ! readelf -d "$work/root/$binary" | grep -qE 'RPATH|RUNPATH' || fail "$binary has a run path"
+  # Read whole before grep looks: under pipefail, grep -q leaving early would fail the pipe (SIGPIPE) on a match.
+  grep -q ', stripped' <<<"$(file "$work/root/$binary")" || fail "$binary is not stripped"
+  ! grep -qE 'RPATH|RUNPATH' <<<"$(readelf -d "$work/root/$binary")" || fail "$binary has a run path"
 done
 zcat "$work/root/usr/share/doc/gemrow/changelog.gz" >"$work/changelog"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||

@@ -53,8 +53,10 @@ grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "project_li
 grep -q "<release version=\"$version\"" "$metainfo" || fail "no release entry for $version"
 grep -q '<image>https://example.org/' "$metainfo" || fail "no screenshot under https://example.org/"
 grep -q '<content_rating type="oars-' "$metainfo" || fail "no content rating"
-zcat "$prefix/share/man/man6/gemrow.6.gz" | grep -q '^\.TH GEMROW 6 ' || fail "no manual page in section 6"
-zcat "$prefix/share/man/man6/gemrow.6.gz" | grep -qx "\.I /usr/$games/gemrow" || fail "the manual page does not name /usr/$games/gemrow"
+# Read whole before grep looks: under pipefail, grep -q leaving early would fail the pipe (SIGPIPE) on a match.
+manual=$(zcat "$prefix/share/man/man6/gemrow.6.gz" || true)
+grep -q '^\.TH GEMROW 6 ' <<<"$manual" || fail "no manual page in section 6"
+grep -qx "\.I /usr/$games/gemrow" <<<"$manual" || fail "the manual page does not name /usr/$games/gemrow"
 
 echo "== The installed copy, twice, with a fresh HOME"
 cp "$probe" "$prefix/$games/"
