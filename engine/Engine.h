@@ -27,6 +27,9 @@ enum ShiftFlag : unsigned {
 };
 using ShiftState = unsigned;
 
+// What a release on the board did: nothing, selected a ball, carried out a move, or found no path to the cell.
+enum class ReleaseResult { Ignored, Selected, Moved, NoPath };
+
 class Engine {
 public:
     Engine(GameState& state, WindowServices& window, SystemServices& system) : st(state), ws(window), sys(system) {}
@@ -44,7 +47,7 @@ public:
 
     // Turns and undo. The cell is the board cell under the pointer, or outside 0..8 when there is none.
     void DrawGridGameFieldMouseDown(MouseButton button, ShiftState shift, int col, int row);
-    void DrawGridGameFieldMouseUp(MouseButton button, ShiftState shift, int col, int row);
+    ReleaseResult DrawGridGameFieldMouseUp(MouseButton button, ShiftState shift, int col, int row);
     void DrawGridNextBallsClick();
     void MenuBackClick();
 

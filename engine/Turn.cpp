@@ -11,13 +11,13 @@ void Engine::DrawGridGameFieldMouseDown(MouseButton button, ShiftState shift, in
     }
 }
 
-void Engine::DrawGridGameFieldMouseUp(MouseButton button, ShiftState shift, int col, int row)
+ReleaseResult Engine::DrawGridGameFieldMouseUp(MouseButton button, ShiftState shift, int col, int row)
 {
     if (button != MouseButton::Left || shift != 0 || col != DownCol || row != DownRow
         || st.GameStatus != Status::Playing)
-        return;
+        return ReleaseResult::Ignored;
     if (!OnBoard(col, row))
-        return;
+        return ReleaseResult::Ignored;
 
     const std::int32_t v = st.Field[col][row];
     if (IsBall(v)) {
@@ -27,22 +27,24 @@ void Engine::DrawGridGameFieldMouseUp(MouseButton button, ShiftState shift, int 
         ws.RepaintGameField();
         if (st.SoundSelect)
             ws.PlaySoundCue(SoundCue::Select);
-        return;
+        return ReleaseResult::Selected;
     }
     if (!st.Selected || !IsFree(v))
-        return;
+        return ReleaseResult::Ignored;
 
     st.DestCol = static_cast<std::uint8_t>(col);
     st.DestRow = static_cast<std::uint8_t>(row);
-    if (FindPathAndMove()) {
-        st.UndoAvailable = true;
-        ws.SetMenuEnabled(MenuItem::MenuBack, true);
-        RunTurn();
-        ws.RepaintGameField();
-        ws.RepaintNextBalls();
-    } else if (st.SoundStop) {
-        ws.PlaySoundCue(SoundCue::Stop);
+    if (!FindPathAndMove()) {
+        if (st.SoundStop)
+            ws.PlaySoundCue(SoundCue::Stop);
+        return ReleaseResult::NoPath;
     }
+    st.UndoAvailable = true;
+    ws.SetMenuEnabled(MenuItem::MenuBack, true);
+    RunTurn();
+    ws.RepaintGameField();
+    ws.RepaintNextBalls();
+    return ReleaseResult::Moved;
 }
 
 // After a carried-out move: scan; if nothing went, drop and scan again. When the drop fills the board,

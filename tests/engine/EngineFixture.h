@@ -67,11 +67,11 @@ protected:
         st.SelRow = static_cast<std::uint8_t>(row);
     }
 
-    // A plain left click: press and release on the same cell.
-    void Click(int col, int row)
+    // A plain left click: press and release on the same cell; what the release did.
+    ReleaseResult Click(int col, int row)
     {
         engine.DrawGridGameFieldMouseDown(MouseButton::Left, LeftButtonHeld, col, row);
-        engine.DrawGridGameFieldMouseUp(MouseButton::Left, 0, col, row);
+        return engine.DrawGridGameFieldMouseUp(MouseButton::Left, 0, col, row);
     }
 
     // Select the ball, forget the selection's repaint, then send it to the destination.

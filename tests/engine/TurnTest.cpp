@@ -101,13 +101,55 @@ TEST_F(TurnTest, ClicksThatAreNotPlainLeftClicksOnOneCellDuringPlayDoNothing)
         ws.ClearLog();
 
         fresh.DrawGridGameFieldMouseDown(c.downButton, c.downShift, c.downCol, c.downRow);
-        fresh.DrawGridGameFieldMouseUp(c.upButton, c.upShift, c.upCol, c.upRow);
+        EXPECT_EQ(fresh.DrawGridGameFieldMouseUp(c.upButton, c.upShift, c.upCol, c.upRow), ReleaseResult::Ignored);
 
         EXPECT_TRUE(ws.log.empty()) << ws.log.front();
         EXPECT_EQ(st.Field, before.Field);
         EXPECT_EQ(st.Selected, before.Selected);
         EXPECT_EQ(st.SelCol, before.SelCol);
         EXPECT_EQ(st.SelRow, before.SelRow);
+    }
+}
+
+// What the window learns of a release, to tell the player: each plain left click that the rules act on says
+// which of its three things it did.
+TEST_F(TurnTest, ReleaseSaysWhatItDid)
+{
+    struct Case {
+        const char* name;
+        int selCol, selRow; // -1: nothing selected
+        int col, row;
+        ReleaseResult result;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"a ball, nothing selected", -1, -1, 1, 1, ReleaseResult::Selected, false},
+        {"another ball than the selected one", 1, 1, 8, 7, ReleaseResult::Selected, false},
+        {"the selected ball again", 8, 7, 8, 7, ReleaseResult::Selected, false},
+        {"an empty cell in reach", 1, 1, 2, 2, ReleaseResult::Moved, true},
+        {"an announced cell in reach", 1, 1, 4, 4, ReleaseResult::Moved, true},
+        {"a cell shut in by balls", 1, 1, 8, 4, ReleaseResult::NoPath, false},
+        {"an empty cell, nothing selected", -1, -1, 2, 2, ReleaseResult::Ignored, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        st = GameState{};
+        SetBoard(R"(
+            . . . . . . . . .
+            . 3 . . . . . . .
+            . . . . . . . . .
+            . . . . . . . 2 2
+            . . . . a . . 2 .
+            . . . . . . . 2 2
+            . . . . . . . b .
+            . . . . . . . c 5
+            . . . . . . . . .
+        )");
+        if (c.selCol >= 0)
+            Select(c.selCol, c.selRow);
+        ws.Seed(7);
+        EXPECT_EQ(Click(c.col, c.row), c.result);
+        EXPECT_EQ(st.UndoAvailable, c.moved);
     }
 }
 
