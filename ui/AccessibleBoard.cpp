@@ -11,7 +11,7 @@ namespace gemrow {
 AccessibleBoard::AccessibleBoard(const GameState& state, DrawGrid* board, DrawGrid* strip, QLabel* score)
     : m_board(board), m_strip(strip), m_score(score)
 {
-    board->setCellNamer([&state](int col, int row) { return BoardCodeName(ShownBoardCode(state, col, row)); });
+    board->setCellNamer([&state](int col, int row) { return BoardCellName(state, col, row); });
     strip->setCellNamer([&state](int col, int) { return StripColorName(ShownStripColor(state, col)); });
     // A name of its own stops the label from telling of each new text the moment it is set.
     score->setAccessibleName(score->text());

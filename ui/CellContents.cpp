@@ -1,17 +1,31 @@
-// The shown codes of board cells and preview squares, and their names in Russian.
+// The shown codes of board cells and preview squares, their names in Russian, and the cells' places.
 #include "CellContents.h"
 
 namespace gemrow {
 
 namespace {
 
-// In the game's colour order, 1 to 7; the announcement's phrase takes them in lower case.
-const char* const kColourNames[kColorCount] = {"Синий",  "Голубой", "Красный",   "Зелёный",
-                                               "Жёлтый", "Розовый", "Коричневый"};
+// In the game's colour order, 1 to 7: the word for one ball, for several, and after a number of five or more.
+struct ColourWords {
+    const char* one;
+    const char* several;
+    const char* ofMany;
+};
+const ColourWords kColours[kColorCount] = {
+    {"синий", "синие", "синих"},          {"голубой", "голубые", "голубых"},
+    {"красный", "красные", "красных"},    {"зелёный", "зелёные", "зелёных"},
+    {"жёлтый", "жёлтые", "жёлтых"},       {"розовый", "розовые", "розовых"},
+    {"коричневый", "коричневые", "коричневых"},
+};
+
+// The columns' letters, left to right: the alphabet's first nine, as a chessboard's run from the left.
+const char* const kColumnLetters[kBoardSize] = {"А", "Б", "В", "Г", "Д", "Е", "Ж", "З", "И"};
 
 QString Ball(std::int32_t color)
 {
-    return QString::fromUtf8(kColourNames[color - 1]) + QStringLiteral(" шар");
+    QString colour = ColourWord(color);
+    colour[0] = colour[0].toUpper();
+    return colour + QStringLiteral(" шар");
 }
 
 QString Empty()
@@ -46,13 +60,38 @@ QString BoardCodeName(std::int32_t code)
     if (IsBall(code - kSelectedOffset))
         return Ball(code - kSelectedOffset) + QStringLiteral(", выбран");
     if (IsAnnounced(code))
-        return QStringLiteral("Здесь появится ") + Ball(code - kAnnouncedBase).toLower();
+        return QStringLiteral("Здесь появится ") + ColourWord(code - kAnnouncedBase) + QStringLiteral(" шар");
     return Empty();
 }
 
 QString StripColorName(std::int32_t color)
 {
     return IsBall(color) ? Ball(color) : Empty();
+}
+
+QString CellPlace(int col, int row)
+{
+    if (!OnBoard(col, row))
+        return {};
+    return QString::fromUtf8(kColumnLetters[col]) + QString::number(row + 1);
+}
+
+QString BoardCellName(const GameState& state, int col, int row)
+{
+    return BoardCodeName(ShownBoardCode(state, col, row)) + QStringLiteral(", ") + CellPlace(col, row);
+}
+
+QString ColourWord(std::int32_t color, ColourForm form)
+{
+    if (!IsBall(color))
+        return {};
+    const ColourWords& words = kColours[color - 1];
+    switch (form) {
+    case ColourForm::One: return QString::fromUtf8(words.one);
+    case ColourForm::Several: return QString::fromUtf8(words.several);
+    case ColourForm::OfMany: return QString::fromUtf8(words.ofMany);
+    }
+    return {};
 }
 
 } // namespace gemrow

@@ -22,4 +22,16 @@ QString BoardCodeName(std::int32_t code);
 // "Синий шар" for colours 1..7, "Пусто" for anything else.
 QString StripColorName(std::int32_t color);
 
+// Where a board cell is, in the one scheme every spoken text uses: its column's letter, А to И from the left,
+// and its row's number, 1 to 9 from the top: "А1" is the top left cell, "И9" the bottom right.
+QString CellPlace(int col, int row);
+inline QString CellPlace(CellPos cell) { return CellPlace(cell.col, cell.row); }
+// What a board cell shows, then where it is: "Синий шар, В5".
+QString BoardCellName(const GameState& state, int col, int row);
+
+// A colour 1..7 as a word that goes with "шар" or "шары": "синий" and "синие", and "синих" for "пять синих
+// шаров". Empty for any other colour.
+enum class ColourForm { One, Several, OfMany };
+QString ColourWord(std::int32_t color, ColourForm form = ColourForm::One);
+
 } // namespace gemrow

@@ -52,13 +52,17 @@ QString Says(char cell)
     return QStringLiteral("?");
 }
 
-// The 81 names, row by row, of a picture of nine rows of nine cells.
+// The 81 names, row by row, of a picture of nine rows of nine cells: what each shows, then where it is, columns
+// А to И from the left and rows 1 to 9 from the top.
 QStringList BoardSays(std::string_view picture)
 {
+    const QString columns = QStringLiteral("АБВГДЕЖЗИ");
     QStringList names;
     for (const char c : picture)
-        if (c != ' ' && c != '\n')
-            names << Says(c);
+        if (c != ' ' && c != '\n') {
+            const auto index = names.size();
+            names << Says(c) + QStringLiteral(", ") + columns[index % 9] + QString::number(index / 9 + 1);
+        }
     return names;
 }
 
@@ -216,9 +220,9 @@ void TestAccessibility::hiddenAnnouncementsSayNothing()
     QAccessibleInterface* ball = QAccessible::queryAccessibleInterface(board)->tableInterface()->cellAt(0, 0);
 
     f->state().ShowNextOnField = false;
-    QCOMPARE(marker->text(QAccessible::Name), QStringLiteral("Пусто"));
+    QCOMPARE(marker->text(QAccessible::Name), QStringLiteral("Пусто, З8"));
     // Hiding the markers hides no ball.
-    QCOMPARE(ball->text(QAccessible::Name), QStringLiteral("Коричневый шар"));
+    QCOMPARE(ball->text(QAccessible::Name), QStringLiteral("Коричневый шар, А1"));
     QCOMPARE(Reads(strip), (QStringList{"Синий шар", "Голубой шар", "Красный шар"}));
     f->state().ShowNextColors = false;
     QCOMPARE(Reads(strip), QStringList(3, QStringLiteral("Пусто")));
@@ -227,7 +231,7 @@ void TestAccessibility::hiddenAnnouncementsSayNothing()
     f->state().ShowNextOnField = true;
     f->state().ShowNextColors = true;
     f->state().Field[7][7] = 3;
-    QCOMPARE(marker->text(QAccessible::Name), QStringLiteral("Красный шар"));
+    QCOMPARE(marker->text(QAccessible::Name), QStringLiteral("Красный шар, З8"));
 }
 
 void TestAccessibility::aTurnEndsInOneChangePerChangedCell()
@@ -296,11 +300,11 @@ void TestAccessibility::keyboardCursorIsTheFocus()
     key(Qt::Key_Right);
     key(Qt::Key_Down);
     QCOMPARE(events.Children(QAccessible::Focus, board), (QList<int>{Cell(4, 4), Cell(5, 4), Cell(5, 5)}));
-    QCOMPARE(table->focusChild()->text(QAccessible::Name), QStringLiteral("Красный шар"));
+    QCOMPARE(table->focusChild()->text(QAccessible::Name), QStringLiteral("Красный шар, Е6"));
 
     key(Qt::Key_Space);
     QTRY_COMPARE(events.Children(QAccessible::NameChanged, board), QList<int>{Cell(5, 5)});
-    QCOMPARE(table->focusChild()->text(QAccessible::Name), QStringLiteral("Красный шар, выбран"));
+    QCOMPARE(table->focusChild()->text(QAccessible::Name), QStringLiteral("Красный шар, выбран, Е6"));
 
     // The mouse hides the cursor: the board itself has the focus.
     events.notes.clear();
