@@ -74,10 +74,11 @@ void SavedGameCommands::Save()
     m_clock.Resume();
 }
 
-void SavedGameCommands::Load()
+bool SavedGameCommands::Load()
 {
     m_clock.Pause();
 
+    bool loaded = false;
     const QString path = m_files.ChooseFile(m_owner, SavedGameDialog::Open);
     if (!path.isEmpty()) {
         const SavedGameRead read = ReadSavedGameFile(path);
@@ -93,26 +94,28 @@ void SavedGameCommands::Load()
         if (refusal) {
             m_messages.ShowError(QString::fromUtf8(refusal));
             m_clock.Resume();
-            return;
+            return false;
         }
 
         const std::optional<QString> typed = AskPassword(read.game.PlayerName);
         if (!typed) {
             m_clock.Resume();
-            return;
+            return false;
         }
         if (!TypedPasswordMatches(read.game, *typed)) {
             m_messages.ShowError(QStringLiteral("Пароль введен неверно!"));
             m_clock.Resume();
-            return;
+            return false;
         }
         RestoreSavedGame(read.game, m_state, m_engine, m_clock.Clock().Now());
+        loaded = true;
     }
 
     m_clock.Resume();
     m_window.RepaintGameField();
     m_window.RepaintNextBalls();
     m_window.UpdateScoreLabels();
+    return loaded;
 }
 
 } // namespace gemrow

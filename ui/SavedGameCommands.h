@@ -42,9 +42,9 @@ public:
     SavedGameCommands(QWidget& owner, GameState& state, Engine& engine, GameClock& clock, WindowServices& window,
                       MessageBoxes& messages, FileChooser& files);
 
-    // MenuSaveClick and MenuLoadClick.
+    // MenuSaveClick and MenuLoadClick; Load is true when a game was loaded.
     void Save();
-    void Load();
+    bool Load();
 
 private:
     // What was typed, or nothing when the player cancelled.

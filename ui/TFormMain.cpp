@@ -12,6 +12,7 @@
 #include "TFormSetup.h"
 #include "TFormTop10.h"
 #include "TQelTimer.h"
+#include "TurnNarrator.h"
 #include "WindowLook.h"
 
 #include <QAction>
@@ -165,6 +166,7 @@ void TFormMain::CreateComponents()
     m_ui.LabelBestScoreTitle->setBuddy(m_ui.LabelBestScore);
     m_accessible = std::make_unique<AccessibleBoard>(m_state, m_ui.DrawGridGameField, m_ui.DrawGridNextBalls,
                                                      m_ui.LabelGameScore);
+    m_narrator = std::make_unique<TurnNarrator>(m_state, client);
 
     m_ui.GameTimer = m_clock.Timer();
     connect(m_ui.GameTimer, &QTimer::timeout, this, &TFormMain::GameTimerTimer);
@@ -258,7 +260,9 @@ void TFormMain::MenuNewClick()
 {
     if (m_state.FirstNewGame)
         FormSetup->exec();
+    m_narrator->Begin(TurnNarrator::Command::NewGame);
     NewGame();
+    m_narrator->Finish(TurnKind::NewGame);
 }
 
 void TFormMain::PauseGame()
@@ -273,8 +277,10 @@ void TFormMain::ResumeGame()
 
 void TFormMain::GameTimerTimer()
 {
+    m_narrator->Begin(TurnNarrator::Command::ClockTick);
     if (m_clock.Tick())
         EndGame();
+    m_narrator->Finish(TurnKind::Nothing);
 }
 
 void TFormMain::MenuSaveClick()
@@ -285,12 +291,16 @@ void TFormMain::MenuSaveClick()
 void TFormMain::MenuLoadClick()
 {
     m_sound.Load(ThisProgramPaths().soundPlugin); // a loaded game plays on at once
-    m_savedGames.Load();
+    m_narrator->Begin(TurnNarrator::Command::Load);
+    const bool loaded = m_savedGames.Load();
+    m_narrator->Finish(loaded ? TurnKind::Load : TurnKind::Nothing);
 }
 
 void TFormMain::MenuEndClick()
 {
+    m_narrator->Begin(TurnNarrator::Command::EndCommand);
     EndGame();
+    m_narrator->Finish(TurnKind::Nothing);
 }
 
 void TFormMain::MenuPauseClick()
@@ -300,7 +310,9 @@ void TFormMain::MenuPauseClick()
 
 void TFormMain::MenuBackClick()
 {
+    m_narrator->Begin(TurnNarrator::Command::Undo);
     m_engine.MenuBackClick();
+    m_narrator->Finish(TurnKind::Undo);
 }
 
 void TFormMain::MenuExitClick()
@@ -352,12 +364,23 @@ void TFormMain::DrawGridGameFieldMouseUp(const GridMouse& mouse)
     gemrow::MouseButton button;
     if (!ToEngineButton(mouse.button, button))
         return;
-    m_engine.DrawGridGameFieldMouseUp(button, ToShiftState(mouse), mouse.cell.x(), mouse.cell.y());
+    m_narrator->Begin(TurnNarrator::Command::BoardRelease);
+    const ReleaseResult result =
+        m_engine.DrawGridGameFieldMouseUp(button, ToShiftState(mouse), mouse.cell.x(), mouse.cell.y());
+    switch (result) {
+    case ReleaseResult::Ignored: m_narrator->Finish(TurnKind::Nothing); break;
+    case ReleaseResult::Selected: m_narrator->Finish(TurnKind::Selection); break;
+    case ReleaseResult::Moved: m_narrator->Finish(TurnKind::Move); break;
+    case ReleaseResult::NoPath: m_narrator->Finish(TurnKind::NoPath); break;
+    }
 }
 
 void TFormMain::DrawGridNextBallsClick()
 {
+    const bool playing = m_state.GameStatus == gemrow::Status::Playing;
+    m_narrator->Begin(TurnNarrator::Command::StripClick);
     m_engine.DrawGridNextBallsClick();
+    m_narrator->Finish(playing ? TurnKind::StripDrop : TurnKind::Nothing);
 }
 
 // Window services.
@@ -385,6 +408,7 @@ void TFormMain::UpdateScoreLabels()
         hint = FromShortString(best.Name) + QStringLiteral(" - ") + QString::fromStdString(FormatPlayTime(best.GameTime));
     m_ui.LabelBestScore->setToolTip(hint);
     m_accessible->Changed();
+    m_narrator->ScoreShown();
 }
 
 void TFormMain::SetMenuEnabled(gemrow::MenuItem item, bool enabled)
@@ -414,5 +438,6 @@ void TFormMain::PlaySoundCue(gemrow::SoundCue cue)
 
 void TFormMain::ShowResultDialog()
 {
+    m_narrator->GameOver();
     FormResult->exec();
 }

@@ -27,6 +27,7 @@ struct GridMouse;
 
 namespace gemrow {
 class AccessibleBoard;
+class TurnNarrator;
 }
 
 class TFormMain : public QMainWindow, public gemrow::WindowServices {
@@ -126,4 +127,5 @@ private:
     gemrow::BoardPictures m_pictures;
     gemrow::SoundCues m_sound;
     std::unique_ptr<gemrow::AccessibleBoard> m_accessible; // made with the grids
+    std::unique_ptr<gemrow::TurnNarrator> m_narrator;      // likewise
 };

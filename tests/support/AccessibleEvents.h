@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QList>
+#include <QStringList>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -13,6 +14,9 @@ struct AccessibleNote {
     QAccessible::Event type;
     const QObject* object;
     int child; // -1 for the object itself
+    // What the object (or its child) was, and was called, as the event went out.
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
     friend bool operator==(const AccessibleNote&, const AccessibleNote&) = default;
 };
 
@@ -35,6 +39,16 @@ public:
     AccessibleEvents(const AccessibleEvents&) = delete;
     AccessibleEvents& operator=(const AccessibleEvents&) = delete;
 
+    // The names of the objects of one role that events of one type were about, in order.
+    QStringList Names(QAccessible::Event type, QAccessible::Role role) const
+    {
+        QStringList names;
+        for (const AccessibleNote& note : notes)
+            if (note.type == type && note.role == role)
+                names << note.name;
+        return names;
+    }
+
     // The children named by the events of one type about one object, in order; -1 for the object itself.
     QList<int> Children(QAccessible::Event type, const QObject* object) const
     {
@@ -54,8 +68,14 @@ private:
     }
     static void Record(QAccessibleEvent* event)
     {
-        if (s_current)
-            s_current->notes.append({event->type(), event->object(), event->child()});
+        if (!s_current)
+            return;
+        AccessibleNote note{event->type(), event->object(), event->child()};
+        if (QAccessibleInterface* about = event->accessibleInterface()) {
+            note.role = about->role();
+            note.name = about->text(QAccessible::Name);
+        }
+        s_current->notes.append(note);
     }
 
     inline static AccessibleEvents* s_current = nullptr;
