@@ -14,7 +14,8 @@ player=(
 # the desktop entry's and the metainfo file's validators; the Debian package (dpkg-shlibdeps, and file, which
 # CPack runs to find the programs) and lintian, which checks it as Debian does; the private sound server with a
 # null sink (tools/with-null-audio.sh), the start-up measurement's X input driver and its peer program; Qt's
-# private headers, through which the accessibility tests switch accessibility on without an AT-SPI bus.
+# private headers, through which the accessibility tests switch accessibility on without an AT-SPI bus; and the
+# screen reader the full run plays a game under (Orca, the AT-SPI bus, a window manager, a D-Bus session, keys).
 developer=(
   "${player[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev qt6-base-private-dev
@@ -23,6 +24,7 @@ developer=(
   desktop-file-utils appstream
   dpkg-dev file lintian
   python3 libxtst6 pulseaudio pulseaudio-utils sgt-puzzles
+  orca at-spi2-core openbox dbus-daemon xdotool
 )
 
 case "${1:-}" in
