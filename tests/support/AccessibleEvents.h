@@ -70,8 +70,11 @@ private:
     {
         if (!s_current)
             return;
-        AccessibleNote note{event->type(), event->object(), event->child()};
-        if (QAccessibleInterface* about = event->accessibleInterface()) {
+        AccessibleNote note{event->type(), event->object(), event->child(), QAccessible::NoRole, {}};
+        // An object on its way out is asked nothing.
+        QAccessibleInterface* about =
+            event->type() == QAccessible::ObjectDestroyed ? nullptr : event->accessibleInterface();
+        if (about) {
             note.role = about->role();
             note.name = about->text(QAccessible::Name);
         }
