@@ -411,7 +411,9 @@ void TestSpokenTurns::toldOnceATurnNeverDuringIt()
         QTRY_COMPARE(Told().size(), 1);
         events->notes.clear();
         Do(QString::fromUtf8(to));
-        QVERIFY(Told().isEmpty()); // the turn has run to its end; nothing was said on the way
+        // The turn has run to its end, and nothing at all went to assistive technologies on the way: no frame
+        // waited on them, and nothing was said.
+        QVERIFY(events->notes.isEmpty());
         QTRY_COMPARE(Told().size(), 1);
         QTest::qWait(20);
         QCOMPARE(Told().size(), 1);
