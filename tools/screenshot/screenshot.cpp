@@ -1,9 +1,13 @@
-// Plays the opening of a seeded game with a greedy player and saves a picture of the main window.
-// Usage: gemrow-screenshot [--marks] <output.png>; --marks shows the colours' marks on the balls. Settings and
-// hall of fame files go to a temporary folder.
+// Plays the opening of a seeded game with a greedy player and saves a picture of the main window, or of every
+// window. Usage: gemrow-screenshot [--marks] <output.png>; --marks shows the colours' marks on the balls.
+//        gemrow-screenshot --windows <folder> <help file>: each window as WindowShots.h lists them, in the colours
+//        of the desktop it runs on.
+// Settings and hall of fame files go to a temporary folder.
 #include "Forms.h"
+#include "GameApplication.h"
 #include "NullServices.h"
 #include "TFormMain.h"
+#include "WindowShots.h"
 #include "WindowSystem.h"
 
 #include <QApplication>
@@ -96,13 +100,17 @@ void Click(TFormMain& window, int col, int row)
 int main(int argc, char* argv[])
 {
     const bool marks = argc == 3 && std::strcmp(argv[1], "--marks") == 0;
-    if (argc != (marks ? 3 : 2)) {
-        std::fprintf(stderr, "usage: gemrow-screenshot [--marks] <output.png>\n");
+    const bool windows = argc == 4 && std::strcmp(argv[1], "--windows") == 0;
+    if (argc != (marks ? 3 : windows ? 4 : 2)) {
+        std::fprintf(stderr, "usage: gemrow-screenshot [--marks] <output.png>\n"
+                             "       gemrow-screenshot --windows <folder> <help file>\n");
         return 2;
     }
-    const char* const output = argv[argc - 1];
+    const char* const output = argv[windows ? 2 : argc - 1];
     gemrow::UseSharedMemoryBuffers();
     QApplication app(argc, argv);
+    if (windows)
+        SetUpApplication(app);
     QTemporaryDir files;
     SeededSystem system;
     DesktopHost desktop;
@@ -130,7 +138,8 @@ int main(int argc, char* argv[])
         Click(window, next.fromCol, next.fromRow);
     window.setWindowTitle(QStringLiteral("Gemrow - 0:04:27"));
 
-    const bool saved = window.grab().save(QString::fromLocal8Bit(output));
+    const bool saved = windows ? SaveWindowShots(QString::fromLocal8Bit(output), QString::fromLocal8Bit(argv[3]))
+                               : window.grab().save(QString::fromLocal8Bit(output));
     DestroyForms();
     return saved ? 0 : 1;
 }

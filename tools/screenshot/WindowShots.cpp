@@ -1,0 +1,131 @@
+// Each dialog opened as the game opens it, caught once it shows, saved and closed again.
+#include "WindowShots.h"
+
+#include "Forms.h"
+#include "HelpWindow.h"
+#include "MessageBoxes.h"
+#include "TFormAbout.h"
+#include "TFormMain.h"
+#include "TFormPass.h"
+#include "TFormSetup.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+namespace gemrow {
+
+namespace {
+
+class Shots {
+public:
+    explicit Shots(const QString& folder) : m_folder(folder) {}
+
+    bool Save(QWidget& widget, const QString& name)
+    {
+        const bool saved = widget.grab().save(m_folder.filePath(name + QStringLiteral(".png")));
+        m_allSaved = m_allSaved && saved;
+        return saved;
+    }
+
+    // Runs open, which shows modal windows one after another (a dialog may open the next as it closes); each is
+    // given to prepare, saved under its object name (or the name given) and closed as Esc would close it. Looks
+    // on each turn of the event loop for a few seconds at most, so a window that never shows cannot hang the run.
+    void Modal(const std::function<void()>& open, const std::function<void(QWidget&)>& prepare = {},
+               const QString& name = {})
+    {
+        QPointer<QWidget> last;
+        int turns = 5000;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (--turns <= 0)
+                look.stop();
+            if (!modal || modal == last || !modal->isVisible())
+                return;
+            last = modal;
+            if (prepare)
+                prepare(*modal);
+            Save(*modal, name.isEmpty() ? modal->objectName() : name);
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+            else
+                QMetaObject::invokeMethod(modal, "close", Qt::QueuedConnection);
+        });
+        look.start(1);
+        open();
+        look.stop();
+    }
+
+    // What the screen shows where the main window stands, a dialog over it: on a display server that lets a
+    // program read the screen (X11), none elsewhere.
+    void SaveScreen(QWidget& shown, const QRect& area, const QString& name)
+    {
+        // The window on screen and painted there, within a second.
+        const QDeadlineTimer deadline(1000);
+        while (!deadline.hasExpired() && !(shown.windowHandle() && shown.windowHandle()->isExposed()))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents();
+        const QPixmap screen = shown.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+        if (!screen.isNull() && QGuiApplication::platformName() == QLatin1String("xcb"))
+            m_allSaved = screen.save(m_folder.filePath(name + QStringLiteral(".png"))) && m_allSaved;
+    }
+
+    bool AllSaved() const { return m_allSaved; }
+
+private:
+    QDir m_folder;
+    bool m_allSaved = true;
+};
+
+} // namespace
+
+bool SaveWindowShots(const QString& folder, const QString& helpFile)
+{
+    QDir().mkpath(folder);
+    Shots shots(folder);
+    TFormMain& window = *FormMain;
+    shots.Save(window, QStringLiteral("FormMain"));
+
+    // The menu opened under its title, as a click on the bar opens it.
+    const TFormMain::Components& ui = window.components();
+    QMenu* menu = ui.MenuGame;
+    menu->popup(window.mapToGlobal(QPoint(0, 0)));
+    shots.Save(*menu, QStringLiteral("MenuGame"));
+    menu->hide();
+
+    shots.Modal([] { FormSetup->exec(); });
+    shots.Modal([] { FormAbout->exec(); },
+                [&](QWidget& about) { shots.SaveScreen(about, window.frameGeometry(), QStringLiteral("Desktop")); });
+    shots.Modal([] { FormPass->Ask(QStringLiteral("Инкогнито")); },
+                [](QWidget& dialog) {
+                    if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("EditPass")))
+                        edit->setText(QStringLiteral("тайна"));
+                });
+    DesktopMessageBoxes boxes;
+    shots.Modal([&] { boxes.ShowError(QStringLiteral("Не удалось записать таблицу рекордов в файл!")); }, {},
+                QStringLiteral("MessageBox"));
+
+    HelpWindow help;
+    help.ShowTopic(helpFile, QStringLiteral("Content"));
+    shots.Save(help, QStringLiteral("HelpContent"));
+    help.ShowTopic(helpFile, QStringLiteral("Score"));
+    shots.Save(help, QStringLiteral("HelpScore"));
+    help.close();
+
+    // The result, then the hall of fame it opens as it closes.
+    shots.Modal([&] { window.EndGame(); });
+    return shots.AllSaved();
+}
+
+} // namespace gemrow
