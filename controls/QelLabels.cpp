@@ -1,10 +1,11 @@
 // TQelLabel and the web and mail links.
 #include "QelLabels.h"
 
+#include "WindowLook.h"
+
 #include <QDesktopServices>
 #include <QEnterEvent>
 #include <QMouseEvent>
-#include <QPalette>
 
 namespace {
 
@@ -96,9 +97,7 @@ LinkOpener& DesktopLinkOpener()
 TQelLinkLabel::TQelLinkLabel(const QString& prefix, gemrow::LinkOpener& opener, QWidget* parent)
     : TQelLabel(parent), m_prefix(prefix), m_opener(opener)
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, Qt::blue);
-    setPalette(colours);
+    gemrow::SetLinkColour(this);
 }
 
 QString TQelLinkLabel::Address() const

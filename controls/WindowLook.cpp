@@ -1,9 +1,13 @@
-// Wine's faces registered when first named, the scalable stand-in on scaled screens, text colours, the icon.
+// Wine's faces registered when first named, the scalable stand-in on scaled screens, text colours and how they
+// follow the desktop's colour scheme, the icon.
 #include "WindowLook.h"
 
+#include "SchemeColours.h"
 #include "art/Icon.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -85,6 +89,103 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     QPalette colours = widget->palette();
     colours.setColor(QPalette::WindowText, colour);
     widget->setPalette(colours);
+}
+
+namespace {
+
+// Qt hands a change of the application's palette to each window, which passes it on to its children: a widget
+// hears of it as a change of its own palette, once its parent's is already the new one.
+class SchemeFollower final : public QObject {
+public:
+    SchemeFollower(QWidget* widget, std::function<void(QWidget&)> apply) : QObject(widget), m_apply(std::move(apply))
+    {
+        setObjectName(Name());
+        widget->installEventFilter(this);
+    }
+
+    // Found by its name among the widget's other children, which findChild would not tell from it by type.
+    static QString Name() { return QStringLiteral("gemrow-scheme-follower"); }
+
+    void SetApply(std::function<void(QWidget&)> apply) { m_apply = std::move(apply); }
+
+    void Apply()
+    {
+        if (m_applying)
+            return; // the palette apply sets raises a change of its own
+        m_applying = true;
+        m_apply(*static_cast<QWidget*>(parent()));
+        m_applying = false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::PaletteChange)
+            Apply();
+        return false;
+    }
+
+private:
+    std::function<void(QWidget&)> m_apply;
+    bool m_applying = false;
+};
+
+// The scheme's colours where the widget stands: its parent's, the window's for a window.
+QPalette SchemeAround(const QWidget& widget)
+{
+    return widget.parentWidget() ? widget.parentWidget()->palette() : QApplication::palette(&widget);
+}
+
+QPalette::ColorRole BackgroundOf(QPalette::ColorRole textRole)
+{
+    switch (textRole) {
+    case QPalette::Text: return QPalette::Base;
+    case QPalette::ButtonText: return QPalette::Button;
+    default: return QPalette::Window;
+    }
+}
+
+// The active and inactive colours only: a disabled text keeps the scheme's.
+void SetEnabledColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::Active, role, colour);
+    colours.setColor(QPalette::Inactive, role, colour);
+    widget.setPalette(colours);
+}
+
+} // namespace
+
+void FollowScheme(QWidget* widget, std::function<void(QWidget&)> apply)
+{
+    auto* follower =
+        dynamic_cast<SchemeFollower*>(widget->findChild<QObject*>(SchemeFollower::Name(), Qt::FindDirectChildrenOnly));
+    if (follower)
+        follower->SetApply(std::move(apply));
+    else
+        follower = new SchemeFollower(widget, std::move(apply));
+    follower->Apply();
+}
+
+void SetCaptionColour(QWidget* widget, const QColor& colour, QPalette::ColorRole role)
+{
+    FollowScheme(widget, [colour, role](QWidget& w) {
+        const QPalette scheme = SchemeAround(w);
+        SetEnabledColour(w, role,
+                         TextColourOn(colour, scheme.color(QPalette::Active, BackgroundOf(role)),
+                                      scheme.color(QPalette::Active, role)));
+    });
+}
+
+void SetLinkColour(QWidget* widget)
+{
+    FollowScheme(widget, [](QWidget& w) {
+        const QPalette scheme = SchemeAround(w);
+        SetEnabledColour(w, QPalette::WindowText,
+                         LinkColourOn(TextColour::Blue, scheme.color(QPalette::Active, QPalette::Window),
+                                      scheme.color(QPalette::Active, QPalette::WindowText),
+                                      scheme.color(QPalette::Active, QPalette::Link)));
+    });
 }
 
 QPixmap GameIconPixmap(int size)

@@ -4,8 +4,11 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -31,7 +34,19 @@ QFont WindowFont();
 // True when the screens have a device pixel ratio other than 1, so text needs the scalable faces.
 bool ScaledScreens();
 
+// A text on the main window's own face, which keeps its colours under every scheme of the desktop.
 void SetTextColour(QWidget* widget, const QColor& colour);
+
+// The dialogs take the desktop's colour scheme, and their texts in the colours above follow it (SchemeColours.h):
+// as given on a light scheme, readable shades on a dark one, kept so as the scheme changes. role is what the
+// widget writes its text with: WindowText on the window, Text on an edit's base. Disabled texts keep the
+// scheme's own colours.
+void SetCaptionColour(QWidget* widget, const QColor& colour, QPalette::ColorRole role = QPalette::WindowText);
+// A link: blue on a light scheme, the scheme's link colour on a dark one.
+void SetLinkColour(QWidget* widget);
+// Runs apply on the widget now and again each time its colours change with the desktop's scheme; apply may set
+// the widget's palette. One for each widget: a second call takes the first one's place.
+void FollowScheme(QWidget* widget, std::function<void(QWidget&)> apply);
 
 // The program icon: three balls on a board tile, drawn for whatever size and ratio a desktop asks of it.
 QIcon GameIcon();

@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QFontMetrics>
-#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -62,18 +61,18 @@ void TFormAbout::CreateControls()
 
     LabelGameName = PlaceLabel<QLabel>(this, "LabelGameName", QStringLiteral("Игра Gemrow"), {54, 48, 129, 23},
                                        gemrow::PixelFont(QStringLiteral("Times New Roman"), 21, false, QFont::Serif));
-    gemrow::SetTextColour(LabelGameName, gemrow::TextColour::Red);
+    gemrow::SetCaptionColour(LabelGameName, gemrow::TextColour::Red);
 
     LabelGameVer =
         PlaceLabel<QLabel>(this, "LabelGameVer", QStringLiteral("Версия 1.1"), {54, 72, 129, 13}, SansSerif(11));
-    gemrow::SetTextColour(LabelGameVer, gemrow::TextColour::Black);
+    gemrow::SetCaptionColour(LabelGameVer, gemrow::TextColour::Black);
 
     LabelAuthor = PlaceLabel<QLabel>(this, "LabelAuthor", QStringLiteral("Написал сию программу:"), {8, 96, 220, 13},
                                      font());
 
     LabelAuthorName = PlaceLabel<QLabel>(this, "LabelAuthorName", QStringLiteral("Команда Gemrow"), {8, 112, 220, 13},
                                          SansSerif(13));
-    gemrow::SetTextColour(LabelAuthorName, gemrow::TextColour::Green);
+    gemrow::SetCaptionColour(LabelAuthorName, gemrow::TextColour::Green);
 
     LabelAuthorPage = PlaceLabel<QLabel>(this, "LabelAuthorPage", QStringLiteral("Домашняя страничка автора:"),
                                          {8, 136, 220, 13}, font());

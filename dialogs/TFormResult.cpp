@@ -19,7 +19,7 @@ QLabel* ResultLabel(QWidget* parent, const char* name, int top, const QString& t
     label->setGeometry(8, top, 185, 20);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(gemrow::PixelFont(QStringLiteral("Tahoma"), pixels, true));
-    gemrow::SetTextColour(label, color);
+    gemrow::SetCaptionColour(label, color);
     return label;
 }
 

@@ -45,9 +45,7 @@ void TFormSetup::CreateControls()
     EditPlayerName = Place<QLineEdit>(this, "EditPlayerName", 8, 23, 129, 21);
     EditPlayerName->setMaxLength(gemrow::PlayerNameText::kCapacity);
     EditPlayerName->setFont(gemrow::PixelFont(QStringLiteral("Tahoma"), 11, true));
-    QPalette editPalette = EditPlayerName->palette();
-    editPalette.setColor(QPalette::Text, gemrow::TextColour::Blue);
-    EditPlayerName->setPalette(editPalette);
+    gemrow::SetCaptionColour(EditPlayerName, gemrow::TextColour::Blue, QPalette::Text);
     EditPlayerName->setText(QStringLiteral("Инкогнито"));
     connect(EditPlayerName, &QLineEdit::textChanged, this, &TFormSetup::EditPlayerNameChange);
     LabelPlayerName->setBuddy(EditPlayerName); // the caption names the edit for assistive technologies

@@ -69,13 +69,15 @@ void TFormTop10::CreateControls()
         StringGridTop10->setHorizontalHeaderItem(col, new QTableWidgetItem(QString::fromUtf8(kHeaders[col])));
     }
     // Disabled so that nobody can select or scroll, yet drawn in the colours of an enabled grid, with the
-    // current cell marked.
-    QPalette palette = StringGridTop10->palette();
-    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::Base,
-                            QPalette::Button, QPalette::Highlight, QPalette::HighlightedText})
-        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
-    StringGridTop10->setPalette(palette);
-    header->setPalette(palette);
+    // current cell marked, whatever the desktop's scheme.
+    gemrow::FollowScheme(StringGridTop10, [header](QWidget& grid) {
+        QPalette palette = grid.palette();
+        for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::Base,
+                                QPalette::Button, QPalette::Highlight, QPalette::HighlightedText})
+            palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+        grid.setPalette(palette);
+        header->setPalette(palette);
+    });
     StringGridTop10->setEnabled(false);
     StringGridTop10->setAccessibleName(QStringLiteral("Рекорды"));
 

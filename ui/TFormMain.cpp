@@ -16,7 +16,6 @@
 #include "WindowLook.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
@@ -188,8 +187,8 @@ void TFormMain::CreateMenu()
     // Desktops that show menus outside the window take only the entries that open a drop-down, and
     // "Настройки" is a command on the bar itself: the bar stays in the window.
     bar->setNativeMenuBar(false);
-    // The bar keeps the desktop's own colours; only the client area takes the window colour.
-    bar->setPalette(QApplication::palette(bar));
+    // Only the client area takes the window colour: the bar inherits the desktop's colours, and so takes a new
+    // scheme with the rest of the desktop.
 
     m_ui.MenuGame = bar->addMenu(QStringLiteral("Игра"));
     m_ui.MenuGame->setObjectName(QStringLiteral("MenuGame"));
