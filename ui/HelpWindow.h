@@ -3,9 +3,9 @@
 
 #include <QWidget>
 
-class QTextBrowser;
-
 namespace gemrow {
+
+class HelpBrowser;
 
 // Where the help command shows a topic.
 class HelpViewer {
@@ -24,7 +24,7 @@ public:
     void ShowTopic(const QString& file, const QString& anchor);
 
 private:
-    QTextBrowser* m_browser;
+    HelpBrowser* m_browser;
 };
 
 // One HelpWindow for each owner, made by its first topic and kept with the owner's other windows.
