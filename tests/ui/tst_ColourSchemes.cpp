@@ -1,0 +1,349 @@
+// Every window under the desktop's dark and high-contrast schemes: each text reads at least as WCAG asks (or as
+// well as under the light scheme, where that is less), the disabled and selected texts keep the scheme's own
+// colours, the main window keeps its face, and open windows follow a change of scheme.
+#include "ColourSchemes.h"
+#include "Cp1251.h"
+#include "GameApplication.h"
+#include "HelpWindow.h"
+#include "MainWindowFixture.h"
+#include "MessageBoxes.h"
+#include "SchemeColours.h"
+#include "TFormAbout.h"
+#include "TFormPass.h"
+#include "TFormResult.h"
+#include "TFormSetup.h"
+#include "TFormTop10.h"
+#include "TextContrast.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTextBrowser>
+#include <QToolTip>
+
+#include <algorithm>
+#include <optional>
+
+using namespace gemrow;
+using namespace gemrow::test;
+
+namespace {
+
+// The windows measured, by the name the rows give them.
+const QStringList kWindows = {"FormMain", "MenuGame", "MenuHelp", "BestScoreHint", "FormSetup", "FormPass",
+                              "FormTop10", "FormResult", "FormAbout", "MessageBox", "Help"};
+
+QString Describe(const TextSample& sample)
+{
+    return QStringLiteral("%1: %2 on %3, %4:1")
+        .arg(sample.name, sample.text.name(), sample.background.name())
+        .arg(sample.contrast, 0, 'f', 2);
+}
+
+// Shown, with no control focused: a focus frame or an edit's cursor is no text.
+QDialog* Shown(QDialog* dialog)
+{
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog))
+        qWarning("%s never showed", qPrintable(dialog->objectName()));
+    if (QWidget* focus = dialog->focusWidget())
+        focus->clearFocus();
+    return dialog;
+}
+
+} // namespace
+
+class TestColourSchemes : public WindowTestCase {
+    Q_OBJECT
+
+    QPalette m_light;
+
+    // A running game, the windows opened on it as the player opens them, and what each shows measured.
+    // switchTo gives the application another scheme while the window is open, before it is measured.
+    QList<TextSample> TextsOf(const QString& window, const std::optional<QPalette>& switchTo = {})
+    {
+        MainWindowFixture f;
+        f.StartGame(kOpening, kOpeningColors, kOpeningCells);
+        f.state().Score = 120;
+        f.state().HallOfFame[0].Name = ToPlayerName(QStringLiteral("Инкогнито"));
+        f.state().HallOfFame[0].Points = 245;
+        f.state().HallOfFame[0].GameTime = 0.01;
+        f.state().HallPlace = 1; // the hall of fame marks the newest result's place
+        f.window->UpdateScoreLabels();
+        f.window->RepaintGameField();
+
+        const auto measured = [&](QWidget& shown) {
+            if (switchTo)
+                UseSchemePalette(*switchTo);
+            return MeasureTexts(shown);
+        };
+        QList<TextSample> texts;
+        if (window == "FormMain") {
+            texts = measured(*f.window);
+        } else if (window == "MenuGame" || window == "MenuHelp") {
+            QMenu* menu = window == "MenuGame" ? f.ui().MenuGame : f.ui().MenuHelp;
+            menu->popup(f.window->mapToGlobal(QPoint(0, 0)));
+            if (QTest::qWaitForWindowExposed(menu))
+                texts = measured(*menu);
+            menu->hide();
+        } else if (window == "BestScoreHint") {
+            QLabel* best = f.ui().LabelBestScore;
+            QToolTip::showText(best->mapToGlobal(best->rect().center()), best->toolTip(), best);
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->inherits("QTipLabel") && top->isVisible())
+                    texts = measured(*top);
+            QToolTip::hideText();
+        } else if (window == "FormSetup") {
+            QDialog* setup = Shown(FormSetup);
+            // The name is shown selected, in the scheme's selection colours; here it is measured as typed.
+            setup->findChild<QLineEdit*>(QStringLiteral("EditPlayerName"))->deselect();
+            texts = measured(*setup);
+            setup->hide();
+        } else if (window == "FormPass") {
+            FormPass->EnsureControls();
+            FormPass->findChild<QLineEdit*>(QStringLiteral("EditPass"))->setText(QStringLiteral("тайна"));
+            texts = measured(*Shown(FormPass));
+            FormPass->hide();
+        } else if (window == "FormTop10" || window == "FormResult" || window == "FormAbout") {
+            QDialog* dialog = window == "FormTop10"    ? static_cast<QDialog*>(FormTop10)
+                              : window == "FormResult" ? static_cast<QDialog*>(FormResult)
+                                                       : static_cast<QDialog*>(FormAbout);
+            texts = measured(*Shown(dialog));
+            dialog->hide();
+        } else if (window == "MessageBox") {
+            f.ExpectDialogs({"QMessageBox"});
+            QTimer look;
+            int turns = 1000; // a box that never shows cannot hang the test
+            connect(&look, &QTimer::timeout, [&] {
+                QWidget* box = QApplication::activeModalWidget();
+                if (!box || !box->isVisible()) {
+                    if (--turns <= 0)
+                        look.stop();
+                    return;
+                }
+                look.stop();
+                if (QWidget* focus = box->focusWidget())
+                    focus->clearFocus();
+                texts = measured(*box);
+                QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
+            });
+            look.start(1);
+            DesktopMessageBoxes().ShowError(QStringLiteral("Не удалось записать таблицу рекордов в файл!"));
+        } else if (window == "Help") {
+            HelpWindow help;
+            help.ShowTopic(QStringLiteral(GEMROW_HELP_FILE), QStringLiteral("Content"));
+            if (switchTo)
+                UseSchemePalette(*switchTo);
+            const auto* browser = help.findChild<QTextBrowser*>();
+            texts = MeasurePage(*browser->document(), browser->palette().color(QPalette::Active, QPalette::Text),
+                                browser->palette().color(QPalette::Active, QPalette::Base));
+        }
+        f.CheckShown();
+        return texts;
+    }
+
+    // The light scheme's sample that shows the same text: by name in a window, by character on a page.
+    static const TextSample* Counterpart(const QList<TextSample>& light, const TextSample& sample)
+    {
+        for (const TextSample& other : light) {
+            const bool same = sample.at >= 0 ? other.at <= sample.at && sample.at < other.at + other.length
+                                             : other.name == sample.name;
+            if (same)
+                return &other;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        SetUpApplication(*qApp);
+        m_light = QApplication::palette();
+        QVERIFY2(!IsDarkScheme(m_light.color(QPalette::Window), m_light.color(QPalette::WindowText)),
+                 "the tests start under Qt's own light palette");
+        QCOMPARE(SchemeFiles().size(), 2);
+    }
+
+    void cleanup() { UseSchemePalette(m_light); }
+
+    void textsReadUnderEachScheme_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("scheme");
+        for (const QString& scheme : SchemeFiles())
+            for (const QString& window : kWindows)
+                QTest::addRow("%s, %s", qPrintable(window), qPrintable(SchemeName(scheme))) << window << scheme;
+    }
+    void textsReadUnderEachScheme()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, scheme);
+
+        const QList<TextSample> light = TextsOf(window);
+        UseSchemePalette(KdeSchemePalette(scheme));
+        const QList<TextSample> dark = TextsOf(window);
+        QVERIFY2(!light.isEmpty(), "no text found under the light scheme");
+
+        const auto lowest = [](const QList<TextSample>& samples) {
+            const TextSample* low = nullptr;
+            for (const TextSample& s : samples)
+                if (!s.selected && (!low || s.contrast < low->contrast))
+                    low = &s;
+            return low ? Describe(*low) : QStringLiteral("none");
+        };
+        qInfo().noquote() << "lowest, light:" << lowest(light) << "| scheme:" << lowest(dark);
+
+        // Every text the light scheme shows is there, and reads at least as the bar asks.
+        for (const TextSample& before : light) {
+            if (before.selected || before.at >= 0)
+                continue;
+            QVERIFY2(Counterpart(dark, before), qPrintable(before.name + " is missing under the scheme"));
+        }
+        const QPalette colours = QApplication::palette();
+        for (const TextSample& sample : dark) {
+            if (sample.selected) {
+                // Exempt from the bar: the desktop's own selection colours, which it keeps.
+                QCOMPARE(sample.text, colours.color(QPalette::Active, QPalette::HighlightedText));
+                QCOMPARE(sample.background, colours.color(QPalette::Active, QPalette::Highlight));
+                continue;
+            }
+            const TextSample* before = Counterpart(light, sample);
+            QVERIFY2(before, qPrintable(sample.name + " shows only under the scheme"));
+            const double bar = std::min(kReadableContrast, before->contrast);
+            QVERIFY2(sample.contrast >= bar,
+                     qPrintable(Describe(sample) + QStringLiteral(", below %1:1 (light: %2)")
+                                                      .arg(bar, 0, 'f', 2)
+                                                      .arg(Describe(*before))));
+        }
+    }
+
+    // The texts the windows colour themselves leave the disabled colours and the selection colours to the scheme.
+    void disabledAndSelectedTextsKeepTheSchemesColours_data()
+    {
+        QTest::addColumn<QString>("scheme"); // empty: the light one
+        QTest::newRow("light") << QString();
+        for (const QString& scheme : SchemeFiles())
+            QTest::newRow(qPrintable(SchemeName(scheme))) << scheme;
+    }
+    void disabledAndSelectedTextsKeepTheSchemesColours()
+    {
+        QFETCH(QString, scheme);
+        if (!scheme.isEmpty())
+            UseSchemePalette(KdeSchemePalette(scheme));
+        MainWindowFixture f;
+        f.state().AnimateMove = false; // leaves the move sound's box disabled
+        for (QDialog* dialog : {static_cast<QDialog*>(FormSetup), static_cast<QDialog*>(FormPass),
+                                static_cast<QDialog*>(FormTop10), static_cast<QDialog*>(FormResult),
+                                static_cast<QDialog*>(FormAbout)}) {
+            Shown(dialog);
+            const QWidget* grid = dialog->findChild<QWidget*>(QStringLiteral("StringGridTop10"));
+            for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+                // The hall of fame's grid is disabled only so that nobody selects in it: drawn as enabled.
+                if (grid && (widget == grid || grid->isAncestorOf(widget)))
+                    continue;
+                const QPalette& own = widget->palette();
+                const QPalette scheme = QApplication::palette(widget);
+                for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                    QVERIFY2(own.color(QPalette::Disabled, role) == scheme.color(QPalette::Disabled, role),
+                             qPrintable(QStringLiteral("%1: disabled colour of role %2")
+                                            .arg(widget->objectName())
+                                            .arg(role)));
+                for (const auto group : {QPalette::Active, QPalette::Inactive})
+                    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+                        QVERIFY2(own.color(group, role) == scheme.color(group, role),
+                                 qPrintable(QStringLiteral("%1: selection colour of role %2")
+                                                .arg(widget->objectName())
+                                                .arg(role)));
+            }
+            dialog->hide();
+        }
+        QVERIFY(!FormSetup->findChild<QCheckBox*>(QStringLiteral("CheckBoxSoundMove"))->isEnabled());
+        f.CheckShown();
+    }
+
+    // The board, the strip, the captions and the scores stand on the window's own face, in its own colours,
+    // whatever the desktop's scheme.
+    void mainWindowKeepsItsFaceUnderEachScheme_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        for (const QString& scheme : SchemeFiles())
+            QTest::newRow(qPrintable(SchemeName(scheme))) << scheme;
+    }
+    void mainWindowKeepsItsFaceUnderEachScheme()
+    {
+        QFETCH(QString, scheme);
+        const auto face = [] {
+            MainWindowFixture f;
+            f.StartGame(kOpening, kOpeningColors, kOpeningCells);
+            return f.window->centralWidget()->grab().toImage();
+        };
+        const QImage light = face();
+        UseSchemePalette(KdeSchemePalette(scheme));
+        QCOMPARE(face(), light);
+    }
+
+    // A window open while the desktop changes its scheme shows what one opened afterwards shows.
+    void windowsFollowASchemeChangeWhileOpen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("from"); // empty: the light scheme
+        QTest::addColumn<QString>("to");
+        const QStringList schemes = SchemeFiles();
+        const QList<std::pair<QString, QString>> changes = {
+            {QString(), schemes[0]}, {schemes[0], schemes[1]}, {schemes[1], QString()}};
+        for (const char* window : {"FormMain", "FormSetup", "FormTop10", "FormResult", "FormAbout", "Help"})
+            for (const auto& [from, to] : changes)
+                QTest::addRow("%s, %s to %s", window, from.isEmpty() ? "light" : qPrintable(SchemeName(from)),
+                              to.isEmpty() ? "light" : qPrintable(SchemeName(to)))
+                    << QString(window) << from << to;
+    }
+    void windowsFollowASchemeChangeWhileOpen()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        const auto palette = [this](const QString& scheme) {
+            return scheme.isEmpty() ? m_light : KdeSchemePalette(scheme);
+        };
+
+        UseSchemePalette(palette(to));
+        const QList<TextSample> opened = TextsOf(window);
+        UseSchemePalette(palette(from));
+        const QList<TextSample> changed = TextsOf(window, palette(to));
+
+        QCOMPARE(changed.size(), opened.size());
+        for (int i = 0; i < opened.size(); ++i) {
+            QCOMPARE(changed[i].name, opened[i].name);
+            QVERIFY2(changed[i].text == opened[i].text && changed[i].background == opened[i].background,
+                     qPrintable(Describe(changed[i]) + " after the change; opened afterwards: " + Describe(opened[i])));
+        }
+    }
+
+    // Under the light scheme the help is the page as written: drawn as a plain browser draws the same file.
+    void helpUnderTheLightSchemeIsThePageAsWritten()
+    {
+        HelpWindow help;
+        help.ShowTopic(QStringLiteral(GEMROW_HELP_FILE), QStringLiteral("Score"));
+        auto* shown = help.findChild<QTextBrowser*>();
+        QTextBrowser plain;
+        plain.resize(shown->size());
+        plain.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plain));
+        plain.setSource(QUrl::fromLocalFile(QStringLiteral(GEMROW_HELP_FILE)));
+        plain.scrollToAnchor(QStringLiteral("Score"));
+        const auto drawn = [](QWidget* browser) {
+            return browser->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QCOMPARE(drawn(shown), drawn(&plain));
+
+        // And the comparison sees a page that is not: under a dark scheme the two differ.
+        UseSchemePalette(KdeSchemePalette(SchemeFiles().first()));
+        plain.reload();
+        plain.scrollToAnchor(QStringLiteral("Score"));
+        QVERIFY(drawn(shown) != drawn(&plain));
+    }
+};
+
+QTEST_MAIN(TestColourSchemes)
+#include "tst_ColourSchemes.moc"
