@@ -114,15 +114,19 @@ class TestColourSchemes : public WindowTestCase {
         } else if (window == "MessageBox") {
             f.ExpectDialogs({"QMessageBox"});
             QTimer look;
-            int turns = 1000; // a box that never shows cannot hang the test
+            int turns = 1000; // neither a box that never shows nor one that does not close holds the test
+            bool seen = false;
             connect(&look, &QTimer::timeout, [&] {
                 QWidget* box = QApplication::activeModalWidget();
-                if (!box || !box->isVisible()) {
-                    if (--turns <= 0)
-                        look.stop();
+                if (--turns <= 0) {
+                    look.stop();
+                    if (box)
+                        box->hide();
                     return;
                 }
-                look.stop();
+                if (!box || !box->isVisible() || seen)
+                    return;
+                seen = true;
                 if (QWidget* focus = box->focusWidget())
                     focus->clearFocus();
                 texts = measured(*box);
@@ -130,6 +134,7 @@ class TestColourSchemes : public WindowTestCase {
             });
             look.start(1);
             DesktopMessageBoxes().ShowError(QStringLiteral("Не удалось записать таблицу рекордов в файл!"));
+            look.stop();
         } else if (window == "Help") {
             HelpWindow help;
             help.ShowTopic(QStringLiteral(GEMROW_HELP_FILE), QStringLiteral("Content"));

@@ -39,18 +39,23 @@ public:
     }
 
     // Runs open, which shows modal windows one after another (a dialog may open the next as it closes); each is
-    // given to prepare, saved under its object name (or the name given) and closed as Esc would close it. Looks
-    // on each turn of the event loop for a few seconds at most, so a window that never shows cannot hang the run.
+    // given to prepare, saved under its object name (or the name given) and closed as Esc would close it. Ten
+    // seconds at most: then whatever modal window is still open is hidden, which ends its loop, so no window can
+    // hold the run.
     void Modal(const std::function<void()>& open, const std::function<void(QWidget&)>& prepare = {},
                const QString& name = {})
     {
         QPointer<QWidget> last;
-        int turns = 5000;
+        const QDeadlineTimer deadline(10000);
         QTimer look;
         QObject::connect(&look, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (--turns <= 0)
-                look.stop();
+            if (deadline.hasExpired()) {
+                m_allSaved = false;
+                if (modal)
+                    modal->hide();
+                return;
+            }
             if (!modal || modal == last || !modal->isVisible())
                 return;
             last = modal;
