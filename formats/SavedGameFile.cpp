@@ -12,17 +12,21 @@ namespace gemrow {
 
 namespace {
 
+// Each field starts where the one before it ends; the asserts pin every offset to the table in the header.
 constexpr std::size_t kVersionMajorAt = 0;
-constexpr std::size_t kVersionMinorAt = 1;
-constexpr std::size_t kPlayerNameAt = 2;
-constexpr std::size_t kPasswordAt = 23;
-constexpr std::size_t kFieldAt = 36;
-constexpr std::size_t kScoreAt = 360;
-constexpr std::size_t kBallCountAt = 364;
-constexpr std::size_t kNextColorsAt = 368;
-constexpr std::size_t kNextPosAt = 380;
-constexpr std::size_t kElapsedTimeAt = 386;
-static_assert(kElapsedTimeAt + 8 == static_cast<std::size_t>(kSavedGameSize));
+constexpr std::size_t kVersionMinorAt = kVersionMajorAt + 1;
+constexpr std::size_t kPlayerNameAt = kVersionMinorAt + 1;
+constexpr std::size_t kPasswordAt = kPlayerNameAt + 1 + PlayerNameText::kCapacity;
+constexpr std::size_t kFieldAt = kPasswordAt + 1 + PasswordText::kCapacity;
+constexpr std::size_t kScoreAt = kFieldAt + 4 * kBoardSize * kBoardSize;
+constexpr std::size_t kBallCountAt = kScoreAt + 4;
+constexpr std::size_t kNextColorsAt = kBallCountAt + 4;
+constexpr std::size_t kNextPosAt = kNextColorsAt + 4 * kNextCount;
+constexpr std::size_t kElapsedTimeAt = kNextPosAt + 2 * kNextCount;
+constexpr std::size_t kRecordEnd = kElapsedTimeAt + 8;
+static_assert(kVersionMinorAt == 1 && kPlayerNameAt == 2 && kPasswordAt == 23 && kFieldAt == 36);
+static_assert(kScoreAt == 360 && kBallCountAt == 364 && kNextColorsAt == 368 && kNextPosAt == 380);
+static_assert(kElapsedTimeAt == 386 && kRecordEnd == static_cast<std::size_t>(kSavedGameSize));
 
 std::size_t CellOffset(int col, int row)
 {

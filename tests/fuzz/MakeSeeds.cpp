@@ -145,15 +145,7 @@ void GameSeeds()
         while (st.GameStatus == Status::Playing) {
             ws.draws = 0;
             if (actions == saveAt) {
-                TSavedGame record;
-                record.PlayerName = st.PlayerName;
-                record.Password = PasswordText::FromBytes(ScramblePassword(game % 2 ? "Secret1" : ""));
-                record.Field = st.Field;
-                record.Score = st.Score;
-                record.BallCount = st.BallCount;
-                record.NextColors = st.NextColors;
-                record.NextPos = st.NextPos;
-                record.ElapsedTime = actions / 8640.0;
+                const TSavedGame record = SaveRecord(st, game % 2 ? "Secret1" : "", actions / 8640.0);
                 FUZZ_CHECK(WriteSavedGameFile(path, record));
                 saved = ReadFile(path);
                 player.clicks.clear();
