@@ -316,7 +316,7 @@ void TestSpokenTurns::loadedGameIsTold()
     f->host.files.choose = [path](gemrow::SavedGameDialog) { return path; };
     f->ExpectDialogs({QStringLiteral("TFormPass")});
     if (told.isEmpty())
-        f->ExpectMessages({QStringLiteral("Пароль введен неверно!")});
+        f->ExpectMessages({gemrow::test::ErrorBox(QStringLiteral("Пароль введен неверно!"))});
     Start(kOpening, kOpeningColors, kOpeningCells);
     QTimer::singleShot(0, FormPass, [typed] {
         QWidget* entry = FormPass->focusWidget();
