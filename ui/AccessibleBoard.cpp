@@ -12,7 +12,7 @@ AccessibleBoard::AccessibleBoard(const GameState& state, DrawGrid* board, DrawGr
     : m_board(board), m_strip(strip), m_score(score)
 {
     board->setCellNamer([&state](int col, int row) { return BoardCellName(state, col, row); });
-    strip->setCellNamer([&state](int col, int) { return StripColorName(ShownStripColor(state, col)); });
+    strip->setCellNamer([&state](int col, int) { return ShownName(ShownCell::InStrip(state, col)); });
     // A name of its own stops the label from telling of each new text the moment it is set.
     score->setAccessibleName(score->text());
     m_turnOver.setSingleShot(true);

@@ -1,7 +1,6 @@
-// Loading and drawing the pictures, and mapping cell codes to them.
+// Loading and drawing the pictures, and which one shows what a cell shows.
 #include "BoardPictures.h"
 
-#include "CellContents.h"
 #include "PaletteBitmap.h"
 #include "ResourceNames.h"
 
@@ -85,35 +84,29 @@ const QPixmap& BoardPictures::Picture(art::PictureKind kind, int colour, double 
     return picture;
 }
 
-const QPixmap& BoardPictures::ForBoardCode(std::int32_t code, double ratio, art::Marks marks)
+const QPixmap& BoardPictures::For(const ShownCell& cell, double ratio, art::Marks marks)
 {
-    // Colours 1..7 are the drawing's colours 0..6.
-    if (code < 0)
-        return Picture(art::PictureKind::Path, 0, ratio, marks);
-    if (IsBall(code))
-        return Picture(art::PictureKind::Ball, code - 1, ratio, marks);
-    if (IsBall(code - kSelectedOffset))
-        return Picture(art::PictureKind::Curr, code - kSelectedOffset - 1, ratio, marks);
-    if (IsAnnounced(code))
-        return Picture(art::PictureKind::Dest, code - kAnnouncedBase - 1, ratio, marks);
-    return Picture(art::PictureKind::Cell, 0, ratio, marks);
-}
-
-const QPixmap& BoardPictures::ForStripColor(std::int32_t color, double ratio, art::Marks marks)
-{
-    if (IsBall(color))
-        return Picture(art::PictureKind::NextBall, color - 1, ratio, marks);
-    return Picture(art::PictureKind::Next, 0, ratio, marks);
+    using art::PictureKind;
+    const bool strip = cell.where() == ShownCell::Where::Strip;
+    const int colour = cell.colour() - 1; // colours 1..7 are the drawing's colours 0..6
+    switch (cell.kind()) {
+    case ShownCell::Kind::Ball: return Picture(strip ? PictureKind::NextBall : PictureKind::Ball, colour, ratio, marks);
+    case ShownCell::Kind::Selected: return Picture(PictureKind::Curr, colour, ratio, marks);
+    case ShownCell::Kind::Landing: return Picture(PictureKind::Dest, colour, ratio, marks);
+    case ShownCell::Kind::PathStep: return Picture(PictureKind::Path, 0, ratio, marks);
+    case ShownCell::Kind::Empty: break;
+    }
+    return Picture(strip ? PictureKind::Next : PictureKind::Cell, 0, ratio, marks);
 }
 
 const QPixmap& BoardPictures::ForBoardCell(const GameState& state, int col, int row, double ratio)
 {
-    return ForBoardCode(ShownBoardCode(state, col, row), ratio, MarksOf(state));
+    return For(ShownCell::OnBoard(state, col, row), ratio, MarksOf(state));
 }
 
 const QPixmap& BoardPictures::ForStripCell(const GameState& state, int col, double ratio)
 {
-    return ForStripColor(ShownStripColor(state, col), ratio, MarksOf(state));
+    return For(ShownCell::InStrip(state, col), ratio, MarksOf(state));
 }
 
 void BoardPictures::Draw(QPainter& painter, const QRect& rect, const QPixmap& picture)

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "GameState.h"
+#include "ShownCell.h"
 #include "art/Pictures.h"
 
 #include <QPixmap>
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 class QPainter;
@@ -25,17 +25,8 @@ public:
     // plain face.
     void Load();
 
-    // The picture for a board code once the preview setting and the selection have been applied to it:
-    // 0 empty, 1..7 a ball, 11..17 the selected ball, 21..27 a landing marker, negative a path cell.
-    // Any other code gets the empty tile.
-    const QPixmap& ForBoardCode(std::int32_t code, double ratio = 1.0, art::Marks marks = art::Marks::Off);
-    // The preview square of colour 1..7; 0, or any other value, gets the empty square.
-    const QPixmap& ForStripColor(std::int32_t color, double ratio = 1.0, art::Marks marks = art::Marks::Off);
-
-    // What a board cell shows: its code, an announced cell as empty while the board shows no landing cells,
-    // the selected ball highlighted, the colours' marks while the settings ask for them.
+    // What a board cell or preview square shows, with the colours' marks while the settings ask for them.
     const QPixmap& ForBoardCell(const GameState& state, int col, int row, double ratio = 1.0);
-    // What a preview square shows: the announced colour during a game while the strip shows colours.
     const QPixmap& ForStripCell(const GameState& state, int col, double ratio = 1.0);
 
     // The whole picture into rect, one device pixel for one: a picture made for the painter's ratio fills a
@@ -56,6 +47,7 @@ private:
     };
 
     const QPixmap& Picture(art::PictureKind kind, int colour, double ratio, art::Marks marks);
+    const QPixmap& For(const ShownCell& cell, double ratio, art::Marks marks);
 
     Set m_embedded;
     // Drawn on first use, one set per ratio and marks met, each picture only when a cell first shows it.

@@ -1,4 +1,4 @@
-// The shown codes of board cells and preview squares, their names in Russian, and the cells' places.
+// The names in Russian of what board cells and preview squares show, and the cells' places.
 #include "CellContents.h"
 
 namespace gemrow {
@@ -28,45 +28,19 @@ QString Ball(std::int32_t color)
     return colour + QStringLiteral(" шар");
 }
 
-QString Empty()
-{
-    return QStringLiteral("Пусто");
-}
-
 } // namespace
 
-std::int32_t ShownBoardCode(const GameState& state, int col, int row)
+QString ShownName(const ShownCell& cell)
 {
-    std::int32_t code = state.Field[col][row];
-    if (!state.ShowNextOnField && code > kAnnouncedBase)
-        code = kEmptyCell;
-    if (state.Selected && state.SelCol == col && state.SelRow == row)
-        code += kSelectedOffset;
-    return code;
-}
-
-std::int32_t ShownStripColor(const GameState& state, int col)
-{
-    const bool inGame = state.GameStatus == Status::Playing || state.GameStatus == Status::Paused;
-    if (!inGame || !state.ShowNextColors)
-        return 0;
-    return state.NextColors[col];
-}
-
-QString BoardCodeName(std::int32_t code)
-{
-    if (IsBall(code))
-        return Ball(code);
-    if (IsBall(code - kSelectedOffset))
-        return Ball(code - kSelectedOffset) + QStringLiteral(", выбран");
-    if (IsAnnounced(code))
-        return QStringLiteral("Здесь появится ") + ColourWord(code - kAnnouncedBase) + QStringLiteral(" шар");
-    return Empty();
-}
-
-QString StripColorName(std::int32_t color)
-{
-    return IsBall(color) ? Ball(color) : Empty();
+    switch (cell.kind()) {
+    case ShownCell::Kind::Ball: return Ball(cell.colour());
+    case ShownCell::Kind::Selected: return Ball(cell.colour()) + QStringLiteral(", выбран");
+    case ShownCell::Kind::Landing:
+        return QStringLiteral("Здесь появится ") + ColourWord(cell.colour()) + QStringLiteral(" шар");
+    case ShownCell::Kind::Empty:
+    case ShownCell::Kind::PathStep: break;
+    }
+    return QStringLiteral("Пусто");
 }
 
 QString CellPlace(int col, int row)
@@ -78,7 +52,7 @@ QString CellPlace(int col, int row)
 
 QString BoardCellName(const GameState& state, int col, int row)
 {
-    return BoardCodeName(ShownBoardCode(state, col, row)) + QStringLiteral(", ") + CellPlace(col, row);
+    return ShownName(ShownCell::OnBoard(state, col, row)) + QStringLiteral(", ") + CellPlace(col, row);
 }
 
 QString ColourWord(std::int32_t color, ColourForm form)

@@ -1,8 +1,9 @@
-// What each board cell and preview square shows, as a code, and the words that tell it to a player who cannot
-// see the board.
+// The words that tell a player who cannot see the board what each board cell and preview square shows, and
+// where a cell is.
 #pragma once
 
 #include "GameState.h"
+#include "ShownCell.h"
 
 #include <QString>
 
@@ -10,17 +11,9 @@
 
 namespace gemrow {
 
-// The cell's code once the preview setting and the selection have been applied: an announced cell is empty
-// while the board shows no landing cells, and the selected ball is raised by kSelectedOffset.
-std::int32_t ShownBoardCode(const GameState& state, int col, int row);
-// The colour a preview square shows: the announced one during a game while the strip shows colours, else 0.
-std::int32_t ShownStripColor(const GameState& state, int col);
-
-// "Красный шар", "Красный шар, выбран", "Здесь появится жёлтый шар", or "Пусто" for an empty cell and any code
-// that shows no ball or landing marker.
-QString BoardCodeName(std::int32_t code);
-// "Синий шар" for colours 1..7, "Пусто" for anything else.
-QString StripColorName(std::int32_t color);
+// "Красный шар", "Красный шар, выбран", "Здесь появится жёлтый шар", or "Пусто" for an empty cell or square
+// and a path step.
+QString ShownName(const ShownCell& cell);
 
 // Where a board cell is, in the one scheme every spoken text uses: its column's letter, А to И from the left,
 // and its row's number, 1 to 9 from the top: "А1" is the top left cell, "И9" the bottom right.

@@ -2,6 +2,7 @@
 #include "TurnTelling.h"
 
 #include "CellContents.h"
+#include "ShownCell.h"
 
 #include <QStringList>
 
@@ -77,14 +78,15 @@ QString Score(std::int32_t score)
 QString Announcement(const TurnFacts& facts)
 {
     const BoardFacts& now = facts.after;
-    const bool inGame = now.GameStatus == Status::Playing || now.GameStatus == Status::Paused;
-    if (!inGame || !facts.showColours)
+    if (!ComingColoursShown(now.GameStatus, facts.showColours))
         return {};
     QStringList coming;
     for (int slot = 0; slot < kNextCount; ++slot) {
         QString text = ColourWord(now.NextColors[slot]);
         const CellPos cell = now.NextPos[slot];
-        if (facts.showCells && OnBoard(cell.col, cell.row) && IsAnnounced(now.Field[cell.col][cell.row]))
+        if (OnBoard(cell.col, cell.row)
+            && ShownCell::OnBoard(now.Field[cell.col][cell.row], facts.showCells, false).kind()
+                   == ShownCell::Kind::Landing)
             text += QStringLiteral(" на ") + CellPlace(cell);
         coming << text;
     }

@@ -21,8 +21,8 @@
 
 #include <optional>
 
-using gemrow::BoardCodeName;
-using gemrow::StripColorName;
+using gemrow::ShownCell;
+using gemrow::ShownName;
 using gemrow::test::AccessibleEvents;
 using gemrow::test::MainWindowFixture;
 
@@ -179,7 +179,7 @@ void TestAccessibility::cellCodesHaveNames()
     QFETCH(bool, strip);
     QFETCH(int, code);
     QFETCH(QString, name);
-    QCOMPARE(strip ? StripColorName(code) : BoardCodeName(code), name);
+    QCOMPARE(ShownName(strip ? ShownCell::FromStripColour(code) : ShownCell::FromBoardCode(code)), name);
 }
 
 void TestAccessibility::boardAndStripReadAsTheyShow()
