@@ -54,7 +54,7 @@ art::Marks MarksOf(const GameState& state)
 
 const QColor& BoardPictures::FaceColor()
 {
-    static const QColor face(192, 192, 255);
+    static const QColor face(art::kFace.r, art::kFace.g, art::kFace.b);
     return face;
 }
 

@@ -14,7 +14,6 @@ namespace art {
 
 namespace {
 
-constexpr Rgb kFace{192, 192, 255};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kGrey{128, 128, 128};
 constexpr Rgb kBlack{0, 0, 0};

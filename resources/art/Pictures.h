@@ -26,6 +26,9 @@ enum class PictureKind {
 
 inline constexpr int kPictureCount = 31;
 
+// The plain face of every tile and preview square.
+inline constexpr Rgb kFace{192, 192, 255};
+
 struct PictureName {
     std::string name; // resource name, also the bitmap file's base name
     PictureKind kind;
