@@ -60,8 +60,9 @@ void TFormResult::FormShow()
     LabelPlace->setText(QStringLiteral("Ваше место: ")
                         + (result.EnteredTheTen() ? QString::number(result.Place) : QStringLiteral("?")));
     m_services.UpdateScoreLabels();
-    if (m_state.SoundResult)
-        m_services.PlaySoundCue(result.EnteredTheTen() ? gemrow::SoundCue::Victory : gemrow::SoundCue::Fail);
+    const gemrow::SoundCue cue = result.EnteredTheTen() ? gemrow::SoundCue::Victory : gemrow::SoundCue::Fail;
+    if (m_state.WantsCue(cue))
+        m_services.PlaySoundCue(cue);
 }
 
 void TFormResult::ButtonOkClick()

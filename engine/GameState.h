@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ShortString.h"
+#include "SoundCue.h"
 
 #include <array>
 #include <cstdint>
@@ -138,6 +139,20 @@ struct PlayerSettings {
     {
         ShowNextColors = mode != PreviewMode::None;
         ShowNextOnField = mode == PreviewMode::ColorsAndCells;
+    }
+
+    // Which setting wants each cue: whoever plays a cue asks here first.
+    constexpr bool WantsCue(SoundCue cue) const
+    {
+        switch (cue) {
+        case SoundCue::Select: return SoundSelect;
+        case SoundCue::Stop: return SoundStop;
+        case SoundCue::Move: return SoundMove;
+        case SoundCue::Delete: return SoundDelete;
+        case SoundCue::Victory:
+        case SoundCue::Fail: return SoundResult;
+        }
+        return false;
     }
 };
 

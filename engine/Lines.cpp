@@ -48,7 +48,7 @@ void Engine::RemoveRun(CellPos start, int dcol, int drow, int length)
     }
     st.Score += length * (length - 4);
     ws.UpdateScoreLabels();
-    if (st.SoundDelete)
+    if (st.WantsCue(SoundCue::Delete))
         ws.PlaySoundCue(SoundCue::Delete);
     st.BallCount -= length;
 }

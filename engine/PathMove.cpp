@@ -110,7 +110,7 @@ bool Engine::FindPathAndMove()
     for (std::int32_t s = 1; s <= n; ++s) {
         StepBall(current, s);
         ws.RepaintGameField();
-        if (st.SoundMove)
+        if (st.WantsCue(SoundCue::Move))
             ws.PlaySoundCue(SoundCue::Move);
         sys.Sleep(kFrameMilliseconds);
     }

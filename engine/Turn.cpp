@@ -25,7 +25,7 @@ ReleaseResult Engine::DrawGridGameFieldMouseUp(MouseButton button, ShiftState sh
         st.SelCol = static_cast<std::uint8_t>(col);
         st.SelRow = static_cast<std::uint8_t>(row);
         ws.RepaintGameField();
-        if (st.SoundSelect)
+        if (st.WantsCue(SoundCue::Select))
             ws.PlaySoundCue(SoundCue::Select);
         return ReleaseResult::Selected;
     }
@@ -35,7 +35,7 @@ ReleaseResult Engine::DrawGridGameFieldMouseUp(MouseButton button, ShiftState sh
     st.DestCol = static_cast<std::uint8_t>(col);
     st.DestRow = static_cast<std::uint8_t>(row);
     if (!FindPathAndMove()) {
-        if (st.SoundStop)
+        if (st.WantsCue(SoundCue::Stop))
             ws.PlaySoundCue(SoundCue::Stop);
         return ReleaseResult::NoPath;
     }

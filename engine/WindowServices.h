@@ -1,11 +1,11 @@
 // Everything the rules ask of the window: repaints, labels, menu states, the game timer, cues and the result.
 #pragma once
 
+#include "SoundCue.h"
+
 namespace gemrow {
 
 enum class MenuItem { MenuBack, MenuPause, MenuSave, MenuEnd };
-
-enum class SoundCue { Select, Stop, Move, Delete, Victory, Fail };
 
 // Every call comes from the UI thread inside the handler that runs the rule and is finished when it returns;
 // none calls back into the engine, except the result dialog, which reads the state while EndGame waits.
@@ -22,7 +22,8 @@ public:
     virtual void StartGameTimer() = 0;
     virtual void StopGameTimer() = 0;
 
-    // Starts the cue and returns at once; a new cue cuts off the one playing. Callers test the cue's flag.
+    // Starts the cue and returns at once; a new cue cuts off the one playing. Callers first ask the player's settings
+    // whether the cue is wanted (PlayerSettings::WantsCue).
     virtual void PlaySoundCue(SoundCue cue) = 0;
 
     // Modal: returns after the result dialog and the hall of fame dialog that follows it have closed.

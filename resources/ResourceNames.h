@@ -1,7 +1,7 @@
 // Embedded pictures, sounds and the icon, found by name without regard to letter case.
 #pragma once
 
-#include "WindowServices.h"
+#include "SoundCue.h"
 
 #include <QString>
 

@@ -5,23 +5,15 @@
 
 #include <QLibrary>
 
-#include <array>
 #include <memory>
 
 namespace gemrow {
 
-namespace {
-
-constexpr std::array kCues = {SoundCue::Select, SoundCue::Stop,    SoundCue::Move,
-                              SoundCue::Delete, SoundCue::Victory, SoundCue::Fail};
-
-} // namespace
-
 SoundSources CueSources()
 {
     SoundSources sources;
-    for (const SoundCue cue : kCues)
-        sources[static_cast<std::size_t>(cue)] = SoundResource(cue);
+    for (std::size_t cue = 0; cue < sources.size(); ++cue)
+        sources[cue] = SoundResource(static_cast<SoundCue>(cue));
     return sources;
 }
 

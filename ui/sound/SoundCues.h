@@ -1,10 +1,9 @@
-// The six sound cues, played from a thread of their own so that a cue started mid-animation sounds at once.
+// The sound cues, played from a thread of their own so that a cue started mid-animation sounds at once.
 // The sounds themselves are a module loaded on that thread once a game starts: before, nothing of Qt
 // Multimedia or the sound server is in the process.
 #pragma once
 
 #include "SoundOutput.h"
-#include "WindowServices.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-// The sound cues' module: the six cues' samples, converted once to one format, played through one audio output
+// The sound cues' module: the cues' samples, converted once to one format, played through one audio output
 // on the thread that asked for them.
 #include "SoundOutput.h"
 #include "WaveSamples.h"
@@ -73,7 +73,7 @@ public:
     }
 
 private:
-    std::array<QByteArray, 6> m_samples;
+    std::array<QByteArray, kSoundCueCount> m_samples;
     QBuffer m_playing;
     QTimer m_release;
     std::unique_ptr<QAudioSink> m_sink; // last: it reads m_playing until it is gone

@@ -1,9 +1,9 @@
-// What the sound cues' module offers the game: plays the six cues, each cutting off the one still playing.
+// What the sound cues' module offers the game: plays the cues, each cutting off the one still playing.
 // The game and the module are built together, so the module hands over a C++ object; the one C name below is
 // what the game looks the module up by.
 #pragma once
 
-#include "WindowServices.h"
+#include "SoundCue.h"
 
 #include <QString>
 
@@ -18,8 +18,8 @@ public:
     virtual void Play(SoundCue cue) = 0;
 };
 
-// The resources of the six cues, indexed by SoundCue; an empty one stays silent.
-using SoundSources = std::array<QString, 6>;
+// The cues' resources, indexed by SoundCue; an empty one stays silent.
+using SoundSources = std::array<QString, kSoundCueCount>;
 
 // The module's entry: a new output, to be used and deleted on the thread that made it.
 using MakeSoundOutputFunction = SoundOutput* (*)(const SoundSources& sources);
