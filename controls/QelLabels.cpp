@@ -3,7 +3,6 @@
 
 #include "WindowLook.h"
 
-#include <QDesktopServices>
 #include <QEnterEvent>
 #include <QMouseEvent>
 
@@ -79,20 +78,6 @@ void TQelLabel::mouseReleaseEvent(QMouseEvent* event)
     if (click)
         Call(OnClick, this); // last: the handler may close or delete the label's window
 }
-
-namespace gemrow {
-
-LinkOpener& DesktopLinkOpener()
-{
-    class Desktop final : public LinkOpener {
-    public:
-        void Open(const QUrl& address) override { QDesktopServices::openUrl(address); }
-    };
-    static Desktop desktop;
-    return desktop;
-}
-
-} // namespace gemrow
 
 TQelLinkLabel::TQelLinkLabel(const QString& prefix, gemrow::LinkOpener& opener, QWidget* parent)
     : TQelLabel(parent), m_prefix(prefix), m_opener(opener)

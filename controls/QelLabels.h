@@ -1,26 +1,14 @@
 // Labels that report the mouse entering and leaving, and the web and mail links built on them.
 #pragma once
 
+#include "LinkOpener.h"
+
 #include <QLabel>
 #include <QUrl>
 
 #include <functional>
 
 class QEnterEvent;
-
-namespace gemrow {
-
-// What a link label opens its address with: the desktop's handler for the address's scheme in a real run.
-class LinkOpener {
-public:
-    virtual ~LinkOpener() = default;
-    virtual void Open(const QUrl& address) = 0;
-};
-
-// QDesktopServices: the player's browser or mail program.
-LinkOpener& DesktopLinkOpener();
-
-} // namespace gemrow
 
 // A label with mouse-enter, mouse-leave and click handlers and a hook that runs once, at its first paint.
 class TQelLabel : public QLabel {

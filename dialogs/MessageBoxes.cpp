@@ -1,8 +1,5 @@
-// The error and the warning box: their captions, and the one modal box both show.
+// The error and the warning box's captions.
 #include "MessageBoxes.h"
-
-#include <QApplication>
-#include <QMessageBox>
 
 namespace gemrow {
 
@@ -14,12 +11,6 @@ void MessageBoxes::ShowError(const QString& text)
 void MessageBoxes::ShowWarning(const QString& text)
 {
     Show(MessageKind::Warning, QStringLiteral("Gemrow - Предупреждение"), text);
-}
-
-void DesktopMessageBoxes::Show(MessageKind, const QString& caption, const QString& text)
-{
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
 }
 
 } // namespace gemrow

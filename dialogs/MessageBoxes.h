@@ -7,7 +7,8 @@ namespace gemrow {
 
 enum class MessageKind { Error, Warning };
 
-// Where the windows' messages go: modal boxes on the desktop. Every window that reports gets it where it is made.
+// Where the windows' messages go: modal boxes on the desktop (DesktopMessageBoxes). Every window that reports
+// gets it where it is made.
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
@@ -17,12 +18,6 @@ public:
 
     void ShowError(const QString& text);   // caption "Gemrow - Ошибка"
     void ShowWarning(const QString& text); // caption "Gemrow - Предупреждение"
-};
-
-// Modal, owned by the application: the text unchanged, one OK button and the warning icon.
-class DesktopMessageBoxes final : public MessageBoxes {
-public:
-    void Show(MessageKind kind, const QString& caption, const QString& text) override;
 };
 
 } // namespace gemrow

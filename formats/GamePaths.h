@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AtomicFile.h"
+#include "WindowPaths.h"
 
 #include <QString>
 
@@ -34,14 +35,12 @@ struct PlayerFile {
     MissingFolders folders;
 };
 
-struct GamePaths {
+// The windows' paths, and the player's files, which the settings and hall of fame dialogs read as they are made.
+struct GamePaths : WindowPaths {
     // The program found itself inside an installation; nothing is ever written there.
     bool installed = false;
     PlayerFile settings;   // gemrow.ini
     PlayerFile hallOfFame; // gemrow.hof
-    QString help;          // gemrow.html, only ever read
-    QString soundPlugin;   // the sound cues' module, loaded once a game starts; the game is silent without it
-    QString dialogFolder;  // where the save and load dialogs start; empty leaves the choice to Qt
 };
 
 // The decision itself, from the program's own file and the environment, nothing else of the process. The
@@ -51,7 +50,8 @@ struct GamePaths {
 // xdg-user-dirs' user-dirs.dirs) and changes nothing there.
 GamePaths DecideGamePaths(const QString& executable, const PathEnvironment& environment);
 
-// The running program's paths: its executable as QCoreApplication finds it, and its environment.
+// The running program's paths: its executable as QCoreApplication finds it, and its environment. Asked once,
+// by main(), which hands the windows what they need.
 GamePaths ThisProgramPaths();
 
 } // namespace gemrow

@@ -1,19 +1,13 @@
-// The help viewer: the HTML help file shown at a topic's anchor.
+// The help window of a real run: the HTML help file shown at a topic's anchor.
 #pragma once
+
+#include "HelpViewer.h"
 
 #include <QWidget>
 
 namespace gemrow {
 
 class HelpBrowser;
-
-// Where the help command shows a topic.
-class HelpViewer {
-public:
-    virtual ~HelpViewer() = default;
-    // file scrolled to anchor, in a window that belongs to owner.
-    virtual void ShowTopic(QWidget& owner, const QString& file, const QString& anchor) = 0;
-};
 
 class HelpWindow : public QWidget {
     Q_OBJECT

@@ -1,34 +1,26 @@
 // What the windows ask of the machine they run on, handed to them where they are made: the desktop's own in a
-// real run; fakes in the tests; a seeded generator in the screenshot tool.
+// real run (DesktopHost.h); fakes in the tests (tests/support/FakeHost.h).
 #pragma once
 
-#include "HelpWindow.h"
-#include "HostSystem.h"
+#include "FileChooser.h"
+#include "HelpViewer.h"
+#include "LinkOpener.h"
 #include "MessageBoxes.h"
-#include "QelLabels.h"
-#include "SavedGameCommands.h"
+#include "SoundCuePlayer.h"
 #include "SystemServices.h"
+#include "WindowPaths.h"
 
 namespace gemrow {
 
+// Each one outlives the windows it is handed to.
 struct HostServices {
     SystemServices& system; // time, chance and sleep
     MessageBoxes& messages;
     FileChooser& files;
     LinkOpener& links;
     HelpViewer& help;
-};
-
-// The real ones, for as long as the windows live.
-class DesktopHost {
-public:
-    HostServices Services() { return {m_system, m_messages, m_files, DesktopLinkOpener(), m_help}; }
-
-private:
-    HostSystem m_system;
-    DesktopMessageBoxes m_messages;
-    FileDialogs m_files;
-    HelpWindows m_help;
+    SoundCuePlayer& sounds;
+    const WindowPaths& paths;
 };
 
 } // namespace gemrow

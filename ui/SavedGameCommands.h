@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Engine.h"
+#include "FileChooser.h"
 #include "GameState.h"
 #include "MessageBoxes.h"
 
@@ -10,37 +11,18 @@
 
 #include <optional>
 
-class QFileDialog;
 class QWidget;
 
 namespace gemrow {
 
 class GameClock;
 
-enum class SavedGameDialog { Save, Open };
-
-// Title, filter, default suffix, overwrite question, and the start folder; applied before every showing.
-void ConfigureSavedGameDialog(QFileDialog& dialog, SavedGameDialog kind);
-
-// Where the save and load commands get a file's name.
-class FileChooser {
-public:
-    virtual ~FileChooser() = default;
-    // The chosen file's path, or an empty string when the player cancelled.
-    virtual QString ChooseFile(QWidget& owner, SavedGameDialog kind) = 0;
-};
-
-// SaveDialog and OpenDialog, made on first use and then kept by owner, like its other parts.
-class FileDialogs final : public FileChooser {
-public:
-    QString ChooseFile(QWidget& owner, SavedGameDialog kind) override;
-};
-
 class SavedGameCommands {
 public:
-    // owner holds the file dialogs; the prompt is the program's one password dialog, FormPass.
+    // owner holds the file dialogs, which start in dialogFolder; the prompt is the program's one password
+    // dialog, FormPass.
     SavedGameCommands(QWidget& owner, GameState& state, Engine& engine, GameClock& clock, WindowServices& window,
-                      MessageBoxes& messages, FileChooser& files);
+                      MessageBoxes& messages, FileChooser& files, const QString& dialogFolder);
 
     // MenuSaveClick and MenuLoadClick; Load is true when a game was loaded.
     void Save();
@@ -57,6 +39,7 @@ private:
     WindowServices& m_window;
     MessageBoxes& m_messages;
     FileChooser& m_files;
+    const QString& m_dialogFolder;
 };
 
 } // namespace gemrow

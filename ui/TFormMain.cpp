@@ -242,11 +242,11 @@ void TFormMain::showEvent(QShowEvent* event)
         FormShow();
 }
 
-// The sounds load when a game first starts, on their own thread: the start-up and an idle window carry
-// nothing of them, and no cue can sound before a game runs.
+// The sounds load when a game first starts: the start-up and an idle window carry nothing of them, and no cue
+// can sound before a game runs.
 void TFormMain::NewGame()
 {
-    m_sound.Load(ThisProgramPaths().soundPlugin);
+    m_host.sounds.Load(m_host.paths.soundPlugin);
     m_engine.NewGame();
 }
 
@@ -289,7 +289,7 @@ void TFormMain::MenuSaveClick()
 
 void TFormMain::MenuLoadClick()
 {
-    m_sound.Load(ThisProgramPaths().soundPlugin); // a loaded game plays on at once
+    m_host.sounds.Load(m_host.paths.soundPlugin); // a loaded game plays on at once
     m_narrator->Begin(TurnNarrator::Command::Load);
     const bool loaded = m_savedGames.Load();
     m_narrator->Finish(loaded ? TurnKind::Load : TurnKind::Nothing);
@@ -336,8 +336,9 @@ void TFormMain::MenuAboutClick()
 
 void TFormMain::MenuViewHelpClick()
 {
-    // Read afresh each time, so a help file put in place (or removed) since the last command shows.
-    m_host.help.ShowTopic(*this, gemrow::ThisProgramPaths().help, QStringLiteral("Content"));
+    // The help window reads the file afresh each time, so a help file put in place (or removed) since the last
+    // command shows.
+    m_host.help.ShowTopic(*this, m_host.paths.help, QStringLiteral("Content"));
 }
 
 void TFormMain::DrawGridGameFieldDrawCell(int col, int row, const QRect& rect, QPainter& painter)
@@ -432,7 +433,7 @@ void TFormMain::StopGameTimer()
 
 void TFormMain::PlaySoundCue(gemrow::SoundCue cue)
 {
-    m_sound.Play(cue);
+    m_host.sounds.Play(cue);
 }
 
 void TFormMain::ShowResultDialog()

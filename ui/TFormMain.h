@@ -8,7 +8,6 @@
 #include "GameState.h"
 #include "HostServices.h"
 #include "SavedGameCommands.h"
-#include "SoundCues.h"
 #include "WindowServices.h"
 
 #include <QMainWindow>
@@ -120,12 +119,12 @@ private:
     gemrow::GameState m_state;
     gemrow::Engine m_engine{m_state, *this, m_host.system};
     gemrow::GameClock m_clock{*this, m_state, m_host.system};
-    gemrow::SavedGameCommands m_savedGames{*this, m_state, m_engine, m_clock, *this, m_host.messages, m_host.files};
+    gemrow::SavedGameCommands m_savedGames{
+        *this, m_state, m_engine, m_clock, *this, m_host.messages, m_host.files, m_host.paths.dialogFolder};
     gemrow::AwayPause m_awayPause{*this, m_clock};
     Components m_ui;
     QWidget* m_clientArea = nullptr;
     gemrow::BoardPictures m_pictures;
-    gemrow::SoundCues m_sound;
     std::unique_ptr<gemrow::AccessibleBoard> m_accessible; // made with the grids
     std::unique_ptr<gemrow::TurnNarrator> m_narrator;      // likewise
 };

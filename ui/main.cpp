@@ -1,4 +1,5 @@
 // Program entry: creates the windows once, in order, and runs the message loop.
+#include "DesktopHost.h"
 #include "Forms.h"
 #include "GameApplication.h"
 #include "GamePaths.h"
@@ -12,8 +13,9 @@ int main(int argc, char* argv[])
     gemrow::UseSharedMemoryBuffers();
     QApplication app(argc, argv);
     gemrow::SetUpApplication(app);
+    // The one time the paths are worked out: the windows get their share through the host services.
     const gemrow::GamePaths paths = gemrow::ThisProgramPaths();
-    gemrow::DesktopHost host;
+    gemrow::DesktopHost host(paths);
     gemrow::CreateForms(paths.settings, paths.hallOfFame, host.Services());
     FormMain->show();
     const int result = app.exec();

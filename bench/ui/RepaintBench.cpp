@@ -1,5 +1,7 @@
 // A full repaint of the 81 board cells: into an image, and as the synchronous repaint the animations use.
+#include "DesktopHost.h"
 #include "DrawGrid.h"
+#include "GamePaths.h"
 #include "TFormMain.h"
 
 #include <benchmark/benchmark.h>
@@ -30,7 +32,7 @@ void FillBoard(gemrow::GameState& state)
 // The desktop's own services: nothing the benchmarks run asks for them beyond the window's creation.
 gemrow::HostServices Host()
 {
-    static gemrow::DesktopHost host;
+    static gemrow::DesktopHost host(gemrow::ThisProgramPaths());
     return host.Services();
 }
 

@@ -1,6 +1,6 @@
 // The real message boxes, as the player sees them: each kind's caption, its text unchanged, the warning icon and
 // one OK button, shown modally until the player answers.
-#include "MessageBoxes.h"
+#include "DesktopMessageBoxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -5,12 +5,15 @@
 // there is one.
 #include "BoardText.h"
 #include "Cp1251.h"
+#include "DesktopLinkOpener.h"
 #include "DrawGrid.h"
 #include "FakeServices.h"
+#include "FileDialogs.h"
 #include "Forms.h"
 #include "GamePaths.h"
 #include "HelpWindow.h"
-#include "SavedGameCommands.h"
+#include "HostSystem.h"
+#include "SoundCues.h"
 #include "SoundOutput.h"
 #include "TFormMain.h"
 
@@ -72,10 +75,12 @@ void ClickOk(QWidget& dialog)
     dialog.findChild<QPushButton*>(QStringLiteral("ButtonOk"))->click();
 }
 
+// Where the save dialog of a game started now begins: the paths are worked out once, as the game starts.
 QString DialogStart()
 {
     QFileDialog dialog;
-    gemrow::ConfigureSavedGameDialog(dialog, gemrow::SavedGameDialog::Save);
+    const QString start = gemrow::ThisProgramPaths().dialogFolder;
+    gemrow::ConfigureSavedGameDialog(dialog, gemrow::SavedGameDialog::Save, start);
     return dialog.directory().absolutePath();
 }
 
@@ -100,9 +105,9 @@ private slots:
     {
         m_paths = gemrow::ThisProgramPaths();
         QVERIFY2(m_paths.installed, "not run from an installation's games folder");
-        // As the game's main() does, with the real file dialogs, links and help.
+        // As the game's main() does, with the real file dialogs, links, help and sound.
         gemrow::CreateForms(m_paths.settings, m_paths.hallOfFame,
-                            {m_system, m_messages, m_files, gemrow::DesktopLinkOpener(), m_help});
+                            {m_system, m_messages, m_files, m_links, m_help, m_sounds, m_paths});
         FormMain->show();
         QVERIFY(QTest::qWaitForWindowExposed(FormMain));
     }
@@ -120,7 +125,9 @@ private:
     gemrow::test::RecordedMessages m_messages;
     NoWaits m_system;
     gemrow::FileDialogs m_files;
+    gemrow::DesktopLinkOpener m_links;
     gemrow::HelpWindows m_help;
+    gemrow::SoundCues m_sounds;
 };
 
 void TestInstalledCopy::firstStart()

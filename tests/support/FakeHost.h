@@ -1,12 +1,15 @@
 // The host services of the window tests: a clock that stands still until the test moves it, scripted chance, no
-// waits, recorded messages, links and help topics, and file names chosen by the test.
+// waits, recorded messages, links, help topics and sound cues, file names chosen by the test, and paths of the
+// test's own that lead nowhere.
 #pragma once
 
 #include "FakeServices.h"
 #include "HostServices.h"
+#include "RecordingServices.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <deque>
@@ -43,15 +46,18 @@ public:
 
 class ScriptedFiles final : public FileChooser {
 public:
-    // Each request is noted; choose answers it, and with none set the player cancels.
-    QString ChooseFile(QWidget&, SavedGameDialog kind) override
+    // Each request is noted with the folder its dialog would start in; choose answers it, and with none set the
+    // player cancels.
+    QString ChooseFile(QWidget&, SavedGameDialog kind, const QString& startFolder) override
     {
         asked.push_back(kind);
+        startFolders << startFolder;
         return choose ? choose(kind) : QString();
     }
 
     std::function<QString(SavedGameDialog kind)> choose;
     std::vector<SavedGameDialog> asked;
+    QStringList startFolders;
 };
 
 class RecordedHelp final : public HelpViewer {
@@ -61,14 +67,34 @@ public:
     QList<std::pair<QString, QString>> topics; // file and anchor
 };
 
+// As the game's own cues do, it skips every cue until a module has been loaded.
+class RecordedSounds final : public SoundCuePlayer {
+public:
+    void Load(const QString& module) override { modules << module; }
+    void Play(SoundCue cue) override
+    {
+        if (!modules.isEmpty())
+            played << QString::fromLatin1(CueName(cue));
+    }
+
+    QStringList modules; // each load asked for, in order
+    QStringList played;  // the cues heard, by CueName
+};
+
 struct FakeHost {
-    HostServices Services() { return {system, messages, files, links, help}; }
+    HostServices Services() { return Services(sounds); }
+    // With other sound cues in place of the recorded ones: the game's own, for a test that hears the module load.
+    HostServices Services(SoundCuePlayer& cues) { return {system, messages, files, links, help, cues, paths}; }
 
     FakeSystem system;
     RecordedMessages messages;
     ScriptedFiles files;
     RecordedLinks links;
     RecordedHelp help;
+    RecordedSounds sounds;
+    WindowPaths paths{.help = QStringLiteral("/nowhere/help/gemrow.html"),
+                      .soundPlugin = QStringLiteral("/nowhere/lib/gemrow-sound.so"),
+                      .dialogFolder = QStringLiteral("/nowhere/documents")};
 };
 
 } // namespace gemrow::test

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "MessageBoxes.h"
-#include "QelLabels.h"
+#include "LinkOpener.h"
 
 #include <QString>
 #include <QStringList>

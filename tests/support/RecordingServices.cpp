@@ -16,8 +16,6 @@ const char* MenuItemName(MenuItem item)
     return "?";
 }
 
-namespace {
-
 const char* CueName(SoundCue cue)
 {
     switch (cue) {
@@ -30,8 +28,6 @@ const char* CueName(SoundCue cue)
     }
     return "?";
 }
-
-} // namespace
 
 void RecordingServices::RepaintGameField()
 {

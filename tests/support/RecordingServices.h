@@ -65,5 +65,7 @@ public:
 };
 
 const char* MenuItemName(MenuItem item);
+// A cue as the tests name it: "Select", "Stop", "Move", "Delete", "Victory", "Fail".
+const char* CueName(SoundCue cue);
 
 } // namespace gemrow::test

@@ -1,6 +1,6 @@
 // The six windows made fresh for each test, with files in a temporary folder and fake host services (no waits, a
-// scripted generator, a clock the test moves, file names the test chooses, help topics noted), and every message
-// box and modal dialog noted and checked against what the test expects.
+// scripted generator, a clock the test moves, file names the test chooses, help topics and sound cues noted), and
+// every message box and modal dialog noted and checked against what the test expects.
 #pragma once
 
 #include "BoardText.h"
@@ -142,15 +142,13 @@ inline QImage ToImage(const art::Canvas& canvas)
 
 class MainWindowFixture {
 public:
-    MainWindowFixture()
+    MainWindowFixture() { Create(host.Services()); }
+
+    // With other sound cues in place of the recorded ones, and their module; the cues outlive the fixture.
+    MainWindowFixture(SoundCuePlayer& sounds, const QString& soundModule)
     {
-        now = 20000.25;
-        generator.seed(7);
-        CreateForms(m_files.filePath(QStringLiteral("gemrow.ini")), m_files.filePath(QStringLiteral("gemrow.hof")),
-                    host.Services());
-        window = FormMain;
-        window->show();
-        QVERIFY2(QTest::qWaitForWindowExposed(window), "the main window never showed");
+        host.paths.soundPlugin = soundModule;
+        Create(host.Services(sounds));
     }
 
     ~MainWindowFixture() { DestroyForms(); }
@@ -207,7 +205,7 @@ public:
         return path.isEmpty() ? QImage() : QImage(path).convertToFormat(QImage::Format_RGB32);
     }
 
-    // The window's services: its clock, chance, messages, file names, links and help.
+    // The window's services: its clock, chance, messages, file names, links, help, sound cues and paths.
     FakeHost host;
     TFormMain* window = nullptr;
     double& now = host.system.now; // days on the monotonic clock
@@ -219,6 +217,17 @@ public:
     QStringList dialogs;
 
 private:
+    void Create(HostServices services)
+    {
+        now = 20000.25;
+        generator.seed(7);
+        CreateForms(m_files.filePath(QStringLiteral("gemrow.ini")), m_files.filePath(QStringLiteral("gemrow.hof")),
+                    services);
+        window = FormMain;
+        window->show();
+        QVERIFY2(QTest::qWaitForWindowExposed(window), "the main window never showed");
+    }
+
     QStringList m_expectedMessages;
     QStringList m_expectedDialogs;
     ModalWatch m_watch{dialogs, m_expectedDialogs};

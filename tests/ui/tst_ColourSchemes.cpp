@@ -3,10 +3,10 @@
 // colours, the main window keeps its face, and open windows follow a change of scheme.
 #include "ColourSchemes.h"
 #include "Cp1251.h"
+#include "DesktopMessageBoxes.h"
 #include "GameApplication.h"
 #include "HelpWindow.h"
 #include "MainWindowFixture.h"
-#include "MessageBoxes.h"
 #include "SchemeColours.h"
 #include "TFormAbout.h"
 #include "TFormPass.h"

@@ -319,7 +319,7 @@ void TestFormMain::dayOfPlayEndsTheGame()
 
 void TestFormMain::helpShowsTheProgramsHelpFileAtItsContents()
 {
-    const std::pair<QString, QString> topic{gemrow::ThisProgramPaths().help, QStringLiteral("Content")};
+    const std::pair<QString, QString> topic{f->host.paths.help, QStringLiteral("Content")};
     f->ui().MenuViewHelp->trigger();
     f->ui().MenuViewHelp->trigger();
     QCOMPARE(f->host.help.topics, (QList<std::pair<QString, QString>>{topic, topic}));

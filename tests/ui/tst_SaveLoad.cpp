@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "Cp1251.h"
+#include "FileDialogs.h"
 #include "FileFaults.h"
 #include "QtFilePermissions.h"
 #include "SampleGames.h"
@@ -91,6 +92,7 @@ private slots:
     void cleanup();
 
     void fileDialogs();
+    void fileDialogsStartInTheWindowsFolder();
     void realOpenDialogAddsTheSuffix();
     void saveWritesTheRecord();
     void saveThenLoad_data();
@@ -247,14 +249,15 @@ QByteArray TestSaveLoad::ReadRaw(const QString& path)
 
 void TestSaveLoad::fileDialogs()
 {
+    const QString start = QCoreApplication::applicationDirPath();
     QFileDialog save;
-    ConfigureSavedGameDialog(save, SavedGameDialog::Save);
+    ConfigureSavedGameDialog(save, SavedGameDialog::Save, start);
     QCOMPARE(save.windowTitle(), QStringLiteral("Сохраните игру в файл"));
     QCOMPARE(save.acceptMode(), QFileDialog::AcceptSave);
     QVERIFY(!save.testOption(QFileDialog::DontConfirmOverwrite));
 
     QFileDialog open;
-    ConfigureSavedGameDialog(open, SavedGameDialog::Open);
+    ConfigureSavedGameDialog(open, SavedGameDialog::Open, start);
     QCOMPARE(open.windowTitle(), QStringLiteral("Выберите файл с сохраненной игрой"));
     QCOMPARE(open.acceptMode(), QFileDialog::AcceptOpen);
     QCOMPARE(open.fileMode(), QFileDialog::AnyFile);
@@ -262,19 +265,37 @@ void TestSaveLoad::fileDialogs()
     for (QFileDialog* dialog : {&save, &open}) {
         QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Gemrow saved games (.gmr) (*.gmr)")});
         QCOMPARE(dialog->defaultSuffix(), QStringLiteral("gmr"));
+        const SavedGameDialog kind = dialog == &save ? SavedGameDialog::Save : SavedGameDialog::Open;
         QCOMPARE(dialog->directory().absolutePath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
         // Set again before every showing, wherever the player went last time.
         dialog->setDirectory(dir->path());
-        ConfigureSavedGameDialog(*dialog, dialog == &save ? SavedGameDialog::Save : SavedGameDialog::Open);
+        ConfigureSavedGameDialog(*dialog, kind, start);
         QCOMPARE(dialog->directory().absolutePath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
+        // With no folder to start in (a player without a home), the dialog stays where it is.
+        dialog->setDirectory(dir->path());
+        ConfigureSavedGameDialog(*dialog, kind, QString());
+        QCOMPARE(dialog->directory().absolutePath(), QDir(dir->path()).absolutePath());
     }
+}
+
+// Both commands' dialogs start in the folder the window was given where it was made.
+void TestSaveLoad::fileDialogsStartInTheWindowsFolder()
+{
+    f->ExpectDialogs({QStringLiteral("TFormPass")});
+    AnswerPrompt(QStringLiteral("Secret"));
+    Run(&TFormMain::MenuSaveClick);
+    Run(&TFormMain::MenuLoadClick);
+    QCOMPARE(dialogsShown, QStringList({"save", "open"}));
+    QCOMPARE(f->host.files.startFolders, QStringList(2, f->host.paths.dialogFolder));
 }
 
 // Through the main window's own OpenDialog: a typed name without extension gets "gmr".
 void TestSaveLoad::realOpenDialogAddsTheSuffix()
 {
     WriteRaw(Path("typed.gmr"), EncodeSavedGame(test::SampleGame(QStringLiteral("Typed"), QString())));
-    f->host.files.choose = [](SavedGameDialog kind) { return FileDialogs().ChooseFile(*FormMain, kind); };
+    f->host.files.choose = [this](SavedGameDialog kind) {
+        return FileDialogs().ChooseFile(*FormMain, kind, dir->path());
+    };
     f->ExpectDialogs({QStringLiteral("QFileDialog"), QStringLiteral("TFormPass")});
     QTimer::singleShot(0, FormMain, [this] {
         auto* dialog = FormMain->findChild<QFileDialog*>(QStringLiteral("OpenDialog"));

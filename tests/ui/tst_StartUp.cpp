@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include "GameApplication.h"
+#include "SoundCues.h"
 #include "TFormAbout.h"
 #include "TFormPass.h"
 #include "TFormResult.h"
@@ -74,7 +75,9 @@ private slots:
 
     void firstPaintLoadsNoPluginNorSound()
     {
-        MainWindowFixture f;
+        // The game's own sound cues, with the module the build made.
+        gemrow::SoundCues sounds;
+        MainWindowFixture f(sounds, QStringLiteral(GEMROW_SOUND_MODULE));
         f.window->repaint();
         QCOMPARE(Mapped(kNotAtStartUp), QStringList());
         QVERIFY2(Mapped(kNeverMapped).isEmpty(), qPrintable(Mapped(kNeverMapped).join(QLatin1String(", "))));

@@ -1,9 +1,9 @@
 // Each dialog opened as the game opens it, caught once it shows, saved and closed again.
 #include "WindowShots.h"
 
+#include "DesktopMessageBoxes.h"
 #include "Forms.h"
 #include "HelpWindow.h"
-#include "MessageBoxes.h"
 #include "TFormAbout.h"
 #include "TFormMain.h"
 #include "TFormPass.h"

@@ -3,8 +3,10 @@
 //        gemrow-screenshot --windows <folder> <help file>: each window as WindowShots.h lists them, in the colours
 //        of the desktop it runs on.
 // Settings and hall of fame files go to a temporary folder.
+#include "DesktopHost.h"
 #include "Forms.h"
 #include "GameApplication.h"
+#include "GamePaths.h"
 #include "NullServices.h"
 #include "TFormMain.h"
 #include "WindowShots.h"
@@ -113,10 +115,10 @@ int main(int argc, char* argv[])
         SetUpApplication(app);
     QTemporaryDir files;
     SeededSystem system;
-    DesktopHost desktop;
+    DesktopHost desktop(ThisProgramPaths());
     const HostServices real = desktop.Services();
     CreateForms(files.filePath("gemrow.ini"), files.filePath("gemrow.hof"),
-                {system, real.messages, real.files, real.links, real.help});
+                {system, real.messages, real.files, real.links, real.help, real.sounds, real.paths});
     TFormMain& window = *FormMain;
     window.show();
 

@@ -3,6 +3,7 @@
 // Multimedia or the sound server is in the process.
 #pragma once
 
+#include "SoundCuePlayer.h"
 #include "SoundOutput.h"
 
 #include <QObject>
@@ -16,7 +17,7 @@ class SoundPlayer;
 // What the sound thread hands the module: each cue's resource in the cue's slot.
 SoundSources CueSources();
 
-class SoundCues : public QObject {
+class SoundCues final : public QObject, public SoundCuePlayer {
     Q_OBJECT
 public:
     explicit SoundCues(QObject* parent = nullptr);
@@ -24,11 +25,11 @@ public:
 
     // Starts the sound thread and loads the module (its path) there; the first call does, later ones change
     // nothing. Until then every cue is skipped; a module that cannot be loaded leaves the game silent.
-    void Load(const QString& module);
+    void Load(const QString& module) override;
 
     // Returns at once; the cue cuts off the one still playing. Without an audio device nothing is heard. A cue
     // asked for while the module is still loading plays once it is there.
-    void Play(SoundCue cue);
+    void Play(SoundCue cue) override;
 
 private:
     QThread m_thread;

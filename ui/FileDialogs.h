@@ -1,0 +1,20 @@
+// The save and load file dialogs of a real run.
+#pragma once
+
+#include "FileChooser.h"
+
+class QFileDialog;
+
+namespace gemrow {
+
+// Title, filter, default suffix, overwrite question, and the start folder (left alone when empty); applied
+// before every showing.
+void ConfigureSavedGameDialog(QFileDialog& dialog, SavedGameDialog kind, const QString& startFolder);
+
+// SaveDialog and OpenDialog, made on first use and then kept by owner, like its other parts.
+class FileDialogs final : public FileChooser {
+public:
+    QString ChooseFile(QWidget& owner, SavedGameDialog kind, const QString& startFolder) override;
+};
+
+} // namespace gemrow
