@@ -24,8 +24,6 @@ public:
     // A click is a left-button press and release both on the label; a double click counts once.
     Handler OnClick;
 
-    bool isFirstPaintPending() const { return FirstPaintPending; }
-
 protected:
     // Runs before the first paint is drawn, when whoever built the label has assigned its handlers.
     virtual void FirstPaint();

@@ -119,11 +119,6 @@ void TFormPass::ShowPrompt()
     LabelAsk->setText(QString(m_prompt).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
-QString TFormPass::Prompt() const
-{
-    return m_prompt;
-}
-
 void TFormPass::ButtonOkClick()
 {
     accept();

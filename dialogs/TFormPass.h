@@ -21,9 +21,6 @@ public:
     // Returns what was typed, or nothing when the player cancelled (Отмена, Esc or the close box).
     std::optional<QString> Ask(const QString& playerName);
 
-    // The prompt of the last question, its name as typed ("&" and all).
-    QString Prompt() const;
-
 private slots:
     void ButtonOkClick();
     void ButtonCancelClick();

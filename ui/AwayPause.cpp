@@ -36,7 +36,7 @@ void AwayPause::PauseAndMinimise()
 
 void AwayPause::Begin()
 {
-    if (!m_clock.Pause())
+    if (!m_clock.PauseGame())
         return; // no game in play, or one already paused
     m_away = true;
     m_leftWindow = false;
@@ -45,7 +45,7 @@ void AwayPause::Begin()
 void AwayPause::Return()
 {
     m_away = false;
-    m_clock.Resume();
+    m_clock.ResumeGame();
 }
 
 bool AwayPause::CanReturn() const

@@ -33,7 +33,7 @@ void GameClock::StopTimer()
     m_timer->setEnabled(false);
 }
 
-bool GameClock::Pause()
+bool GameClock::PauseGame()
 {
     if (!m_clock.Pause())
         return false;
@@ -42,7 +42,7 @@ bool GameClock::Pause()
     return true;
 }
 
-bool GameClock::Resume()
+bool GameClock::ResumeGame()
 {
     if (!m_clock.Resume())
         return false;
@@ -58,11 +58,6 @@ bool GameClock::Tick()
         return false;
     m_window.setWindowTitle(QStringLiteral("Gemrow - ") + QString::fromStdString(FormatPlayTime(tick.elapsed)));
     return tick.dayIsOver;
-}
-
-QString GameClock::ApplicationTitle() const
-{
-    return m_window.windowIconText();
 }
 
 } // namespace gemrow

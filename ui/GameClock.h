@@ -23,16 +23,13 @@ public:
     void StartTimer();
     void StopTimer();
 
-    // PauseGame and ResumeGame: a playing game pauses, its timer stops and the title says "Пауза"; a paused
-    // one plays on. Anything else changes nothing, and the result is false.
-    bool Pause();
-    bool Resume();
+    // A playing game pauses, its timer stops and the title says "Пауза"; a paused one plays on. Anything else
+    // changes nothing, and the result is false. The away pause and the save and load commands call them.
+    bool PauseGame();
+    bool ResumeGame();
 
     // A tick: while a game plays, the caption shows its play time. True when a whole day of play ends it.
     bool Tick();
-
-    // The text the desktop shows for the program: "Gemrow", or "Gemrow - Пауза" while paused.
-    QString ApplicationTitle() const;
 
 private:
     QWidget& m_window;

@@ -24,11 +24,11 @@ std::optional<QString> SavedGameCommands::AskPassword(const PlayerNameText& name
 
 void SavedGameCommands::Save()
 {
-    m_clock.Pause();
+    m_clock.PauseGame();
 
     const std::optional<QString> typed = AskPassword(m_state.PlayerName);
     if (!typed) {
-        m_clock.Resume();
+        m_clock.ResumeGame();
         return;
     }
     // Taken now that the prompt has closed, so the time it stood open counts; the file dialog's does not.
@@ -37,12 +37,12 @@ void SavedGameCommands::Save()
     const QString path = m_files.ChooseFile(m_owner, SavedGameDialog::Save, m_dialogFolder);
     if (!path.isEmpty() && !WriteSavedGameFile(path, game))
         m_messages.ShowError(QStringLiteral("Не удалось сохранить игру в файл!"));
-    m_clock.Resume();
+    m_clock.ResumeGame();
 }
 
 bool SavedGameCommands::Load()
 {
-    m_clock.Pause();
+    m_clock.PauseGame();
 
     bool loaded = false;
     const QString path = m_files.ChooseFile(m_owner, SavedGameDialog::Open, m_dialogFolder);
@@ -59,25 +59,25 @@ bool SavedGameCommands::Load()
         }
         if (refusal) {
             m_messages.ShowError(QString::fromUtf8(refusal));
-            m_clock.Resume();
+            m_clock.ResumeGame();
             return false;
         }
 
         const std::optional<QString> typed = AskPassword(read.game.PlayerName);
         if (!typed) {
-            m_clock.Resume();
+            m_clock.ResumeGame();
             return false;
         }
         if (!TypedPasswordMatches(read.game, *typed)) {
             m_messages.ShowError(QStringLiteral("Пароль введен неверно!"));
-            m_clock.Resume();
+            m_clock.ResumeGame();
             return false;
         }
         RestoreSavedGame(read.game, m_state, m_engine, m_clock.Clock().Now());
         loaded = true;
     }
 
-    m_clock.Resume();
+    m_clock.ResumeGame();
     m_window.RepaintGameField();
     m_window.RepaintNextBalls();
     m_window.UpdateScoreLabels();

@@ -264,16 +264,6 @@ void TFormMain::MenuNewClick()
     m_narrator->Finish(TurnKind::NewGame);
 }
 
-void TFormMain::PauseGame()
-{
-    m_clock.Pause();
-}
-
-void TFormMain::ResumeGame()
-{
-    m_clock.Resume();
-}
-
 void TFormMain::GameTimerTimer()
 {
     m_narrator->Begin(TurnNarrator::Command::ClockTick);

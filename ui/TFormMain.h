@@ -68,13 +68,8 @@ public:
     const Components& components() const { return m_ui; }
     const gemrow::GameClock& gameClock() const { return m_clock; }
 
-    // The text the desktop shows for the program: "Gemrow", or "Gemrow - Пауза" while paused.
-    QString applicationTitle() const { return m_clock.ApplicationTitle(); }
-
     void NewGame();
     void EndGame();
-    void PauseGame();
-    void ResumeGame();
 
     // WindowServices.
     void RepaintGameField() override;

@@ -51,6 +51,9 @@ public:
     int paintsSeenByFirstPaint = -1;
     int paints = 0;
 
+    // What the label keeps for its subclasses: whether its first paint is still to come.
+    bool firstPaintPending() const { return FirstPaintPending; }
+
 protected:
     void FirstPaint() override
     {
@@ -175,7 +178,7 @@ private slots:
         CountingLabel label;
         label.setParent(m_form.get());
         label.setText(QStringLiteral("Gemrow"));
-        QVERIFY(label.isFirstPaintPending());
+        QVERIFY(label.firstPaintPending());
         QCOMPARE(label.firstPaints, 0);
 
         QVERIFY(Paint(label));
@@ -187,7 +190,7 @@ private slots:
         QCOMPARE(label.firstPaints, 1);
         QCOMPARE(label.paintsSeenByFirstPaint, 0);
         QVERIFY(label.paints >= 3);
-        QVERIFY(!label.isFirstPaintPending());
+        QVERIFY(!label.firstPaintPending());
     }
 
     void linkStartsBlueWithItsSwitchOn_data() { AddKinds(); }

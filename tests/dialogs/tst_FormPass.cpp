@@ -1,5 +1,6 @@
 // The password dialog: its layout, the question it asks, the masked twelve-character entry, the keyboard, and
 // how it closes. The dialog is driven as its callers drive it, through Ask, and answered as a player answers.
+#include "PasswordPrompt.h"
 #include "TFormPass.h"
 
 #include <QLabel>
@@ -63,7 +64,7 @@ void TestFormPass::layout()
 
     auto* ask = Control<QLabel>(form, "LabelAsk");
     QCOMPARE(ask->pos(), QPoint(8, 16));
-    QCOMPARE(form.Prompt(), QStringLiteral("Игрок, введите пароль:"));
+    QCOMPARE(gemrow::test::ShownPrompt(form), QStringLiteral("Игрок, введите пароль:"));
     QCOMPARE(ask->font().family(), QStringLiteral("Tahoma"));
     // Sized in pixels like every other window, so all of them scale alike.
     QCOMPARE(ask->font().pixelSize(), 11);
@@ -88,7 +89,7 @@ void TestFormPass::asksWithTheNameAndAnEmptyEntry()
     QString shownPrompt;
     QString shownEntry = QStringLiteral("(not asked)");
     const auto answer = [&] {
-        shownPrompt = form.Prompt();
+        shownPrompt = gemrow::test::ShownPrompt(form);
         shownEntry = Control<QLineEdit>(form, "EditPass")->text();
         Type(form.focusWidget(), QStringLiteral("Пароль1"));
         QTest::keyClick(form.focusWidget(), Qt::Key_Return);

@@ -10,6 +10,7 @@
 #include "FileFaults.h"
 #include "HallFile.h"
 #include "HallTable.h"
+#include "PasswordPrompt.h"
 #include "RecordingServices.h"
 
 #include <QAccessible>
@@ -94,7 +95,7 @@ private slots:
             QVERIFY2(shown == expected, "the prompt is not drawn as the name was typed");
             QCOMPARE(askName, prompt);
             QCOMPARE(entryName, prompt);
-            QCOMPARE(form.Prompt(), prompt);
+            QCOMPARE(test::ShownPrompt(form), prompt); // and still after the question
         }
     }
 

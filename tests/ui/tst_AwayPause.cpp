@@ -72,7 +72,7 @@ void TestAwayPause::pauseCommandKeepsTheClockStopped()
     PauseAndWait();
     QCOMPARE(f->state().GameStatus, Status::Paused);
     QVERIFY(!f->ui().GameTimer->isActive());
-    QCOMPARE(f->window->applicationTitle(), QStringLiteral("Gemrow - Пауза"));
+    QCOMPARE(f->window->windowIconText(), QStringLiteral("Gemrow - Пауза"));
     QCOMPARE(f->window->windowTitle(), caption);
 }
 
@@ -82,7 +82,7 @@ void TestAwayPause::clickInTheWindowEndsThePauseAndDoesNothingElse()
     f->Click(4, 3); // on the green ball
     QCOMPARE(f->state().GameStatus, Status::Playing);
     QVERIFY(f->ui().GameTimer->isActive());
-    QCOMPARE(f->window->applicationTitle(), QStringLiteral("Gemrow"));
+    QCOMPARE(f->window->windowIconText(), QStringLiteral("Gemrow"));
     QVERIFY(!f->state().Selected);
     // The pause did not count as play.
     QCOMPARE(f->now - f->state().StartTime, 0.25);

@@ -95,7 +95,7 @@ void TestFormMain::startsIdleWithEmptyBoardAndStrip()
     QCOMPARE(f->ui().LabelGameScore->text(), QStringLiteral("0"));
     QCOMPARE(f->ui().LabelBestScore->text(), QStringLiteral("0"));
     QCOMPARE(f->window->windowTitle(), QStringLiteral("Gemrow"));
-    QCOMPARE(f->window->applicationTitle(), QStringLiteral("Gemrow"));
+    QCOMPARE(f->window->windowIconText(), QStringLiteral("Gemrow"));
     QVERIFY(!f->ui().GameTimer->isEnabled());
 
     const QImage tile = MainWindowFixture::Picture("Cell");
@@ -238,13 +238,13 @@ void TestFormMain::minimiseAndRestorePauseAndResume()
     f->ui().MenuPause->trigger();
     QVERIFY(f->window->isMinimized());
     QCOMPARE(f->state().GameStatus, Status::Paused);
-    QCOMPARE(f->window->applicationTitle(), QStringLiteral("Gemrow - Пауза"));
+    QCOMPARE(f->window->windowIconText(), QStringLiteral("Gemrow - Пауза"));
     QVERIFY(!f->ui().GameTimer->isEnabled());
 
     f->now += 10 * kMinute; // the pause does not count
     f->window->setWindowState(Qt::WindowNoState);
     QCOMPARE(f->state().GameStatus, Status::Playing);
-    QCOMPARE(f->window->applicationTitle(), QStringLiteral("Gemrow"));
+    QCOMPARE(f->window->windowIconText(), QStringLiteral("Gemrow"));
     QVERIFY(f->ui().GameTimer->isEnabled());
     f->now += 1.0 / 86400;
     f->window->GameTimerTimer();
@@ -255,7 +255,7 @@ void TestFormMain::minimiseOutsideAGameChangesNothing()
 {
     f->window->setWindowState(Qt::WindowMinimized);
     QCOMPARE(f->state().GameStatus, Status::Idle);
-    QCOMPARE(f->window->applicationTitle(), QStringLiteral("Gemrow"));
+    QCOMPARE(f->window->windowIconText(), QStringLiteral("Gemrow"));
     f->window->setWindowState(Qt::WindowNoState);
     QCOMPARE(f->state().GameStatus, Status::Idle);
 }
@@ -282,10 +282,10 @@ void TestFormMain::titleBarMinimisePausesAsF12Does()
     f->ui().MenuNew->trigger();
     f->window->showMinimized(); // what the window system does for the title bar's button
     QCOMPARE(f->state().GameStatus, Status::Paused);
-    QCOMPARE(f->window->applicationTitle(), QStringLiteral("Gemrow - Пауза"));
+    QCOMPARE(f->window->windowIconText(), QStringLiteral("Gemrow - Пауза"));
     f->window->showNormal();
     QCOMPARE(f->state().GameStatus, Status::Playing);
-    QCOMPARE(f->window->applicationTitle(), QStringLiteral("Gemrow"));
+    QCOMPARE(f->window->windowIconText(), QStringLiteral("Gemrow"));
 }
 
 void TestFormMain::dayOfPlayEndsTheGame()

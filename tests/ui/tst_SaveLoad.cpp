@@ -5,6 +5,7 @@
 #include "Cp1251.h"
 #include "FileDialogs.h"
 #include "FileFaults.h"
+#include "PasswordPrompt.h"
 #include "QtFilePermissions.h"
 #include "SampleGames.h"
 #include "SavedGameFile.h"
@@ -206,7 +207,7 @@ Snapshot TestSaveLoad::Take()
                     Ui().GameTimer->isActive(),
                     {Ui().MenuBack->isEnabled(), Ui().MenuPause->isEnabled(), Ui().MenuSave->isEnabled(),
                      Ui().MenuEnd->isEnabled()},
-                    FormMain->applicationTitle()};
+                    FormMain->windowIconText()};
 }
 
 void TestSaveLoad::AnswerPrompt(std::optional<QString> entry, double linger)
@@ -214,7 +215,7 @@ void TestSaveLoad::AnswerPrompt(std::optional<QString> entry, double linger)
     QTimer::singleShot(0, FormPass, [this, entry, linger] {
         if (!FormPass->isVisible())
             return;
-        prompts << FormPass->Prompt();
+        prompts << test::ShownPrompt(*FormPass);
         duringPrompt = Take();
         f->now += linger;
         // As a player answers: typing into the entry, which has the focus, then Enter or Esc.
@@ -338,7 +339,7 @@ void TestSaveLoad::saveWritesTheRecord()
     QCOMPARE(duringPrompt->GameStatus, Status::Paused);
     QVERIFY(!duringPrompt->TimerActive);
     QCOMPARE(duringPrompt->Title, QStringLiteral("Gemrow - Пауза"));
-    QCOMPARE(FormMain->applicationTitle(), QStringLiteral("Gemrow"));
+    QCOMPARE(FormMain->windowIconText(), QStringLiteral("Gemrow"));
 }
 
 void TestSaveLoad::saveThenLoad_data()
@@ -701,7 +702,7 @@ void TestSaveLoad::loadStartsAGame()
     QVERIFY(Ui().MenuSave->isEnabled());
     QVERIFY(Ui().MenuEnd->isEnabled());
     QCOMPARE(Ui().LabelGameScore->text(), QString::number(test::SampleGame().Score));
-    QCOMPARE(FormMain->applicationTitle(), QStringLiteral("Gemrow"));
+    QCOMPARE(FormMain->windowIconText(), QStringLiteral("Gemrow"));
 
     // The f->now goes on from the stored time.
     f->now += 0.25;
