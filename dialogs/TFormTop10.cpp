@@ -3,6 +3,8 @@
 
 #include "Cp1251.h"
 #include "HallFile.h"
+#include "HallMessages.h"
+#include "HallStore.h"
 #include "HallTable.h"
 #include "PlayTime.h"
 #include "WindowLook.h"
@@ -13,6 +15,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -98,50 +101,24 @@ void TFormTop10::CreateControls()
 
 void TFormTop10::FormCreate()
 {
-    m_state.HallPlace = gemrow::kHallSlots;
-    ResetHallOfFame();
-
+    // The defaults stand, with nothing to write, unless the file gives ten records.
+    gemrow::ResetHallOfFame(m_state);
     const gemrow::HallFileContent file = gemrow::ReadHallFile(m_hallFile.path);
-    switch (file.status) {
-    case gemrow::HallFileStatus::Loaded:
+    if (file.status == gemrow::HallFileStatus::Loaded)
         std::copy(file.records.begin(), file.records.end(), m_state.HallOfFame.begin());
-        break;
-    case gemrow::HallFileStatus::Missing:
-        break;
-    case gemrow::HallFileStatus::OpenFailed:
-        m_messages.ShowError(gemrow::HallOpenFailedMessage());
-        break;
-    case gemrow::HallFileStatus::ReadFailed:
-        m_messages.ShowError(gemrow::HallReadFailedMessage());
-        ResetHallOfFame();
-        break;
-    }
-
-    m_state.HallDirty = false;
+    else if (const std::optional<QString> message = gemrow::HallReadMessage(file.status))
+        m_messages.ShowError(*message);
     // Puts a file written out of order in rank order; writes nothing, since nothing changed.
     RefreshHallOfFame();
-}
-
-void TFormTop10::ResetHallOfFame()
-{
-    gemrow::ResetHallOfFame(m_state);
-}
-
-void TFormTop10::SortHallOfFame()
-{
-    gemrow::SortHallOfFame(m_state);
 }
 
 void TFormTop10::RefreshHallOfFame()
 {
     gemrow::RankHallOfFame(m_state);
     bool written = true;
-    if (m_state.HallDirty) {
-        // Another copy of the game may have written the file since this one read it: its results join ours.
+    // Another copy of the game may have written the file since this one read it: its results join ours.
+    if (m_state.HallDirty)
         written = gemrow::StoreHallOfFame(m_state, m_hallFile.path, m_hallFile.folders);
-        // Not retried: the next change tries again.
-        m_state.HallDirty = false;
-    }
     // Before its first showing the dialog has no grid yet; making it fills it.
     if (HasControls())
         ShowTable();
@@ -186,7 +163,6 @@ void TFormTop10::ButtonClearClick()
 {
     // No confirmation: the file is rewritten with ten default records at once, without reading it again, and
     // this run's results that never reached it are dropped with the rest.
-    ResetHallOfFame();
-    m_state.HallDirty = true;
+    gemrow::ClearHallOfFame(m_state);
     RefreshHallOfFame();
 }

@@ -18,9 +18,8 @@ public:
     TFormTop10(gemrow::GameState& state, gemrow::WindowServices& services,
                const gemrow::PlayerFile& hallOfFame, gemrow::MessageBoxes& messages, QWidget* parent = nullptr);
 
-    // The table rules are the engine's; these add what the dialog owns around them: the grid and the file.
-    void ResetHallOfFame();
-    void SortHallOfFame();
+    // The table's rules are the engine's (HallTable.h); the refresh adds what the dialog owns around them: the
+    // grid, the file written when the table is to be written, and the score labels.
     void RefreshHallOfFame();
 
 protected:

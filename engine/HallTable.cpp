@@ -1,4 +1,4 @@
-// The hall of fame's sort and rank order.
+// The hall of fame's sort and rank order, and what of it is still to be written.
 #include "HallTable.h"
 
 #include <algorithm>
@@ -31,6 +31,13 @@ void Passes(HallState& state, bool followNewcomer)
     }
 }
 
+// A result takes slot 11 and the sort places it.
+void Place(HallState& state, const THallEntry& result)
+{
+    state.HallOfFame[kHallSlots - 1] = result;
+    SortHallOfFame(state);
+}
+
 } // namespace
 
 THallEntry DefaultHallEntry()
@@ -49,6 +56,7 @@ void ResetHallOfFame(HallState& state)
 {
     state.HallPlace = kHallSlots;
     state.HallOfFame.fill(DefaultHallEntry());
+    state.HallDirty = false;
     state.HallUnwritten.clear();
 }
 
@@ -65,8 +73,27 @@ void RankHallOfFame(HallState& state)
 
 void EnterHallOfFame(HallState& state, const THallEntry& result)
 {
-    state.HallOfFame[kHallSlots - 1] = result;
-    SortHallOfFame(state);
+    Place(state, result);
+    state.HallDirty = state.HallPlace <= kHallSize;
+    if (state.HallDirty)
+        state.HallUnwritten.push_back(result);
+}
+
+void ClearHallOfFame(HallState& state)
+{
+    ResetHallOfFame(state);
+    state.HallDirty = true;
+}
+
+void HallOfFameWritten(HallState& state)
+{
+    state.HallDirty = false;
+    state.HallUnwritten.clear();
+}
+
+void HallOfFameWriteFailed(HallState& state)
+{
+    state.HallDirty = false;
 }
 
 void MergeHallOfFame(HallState& state, const std::array<THallEntry, kHallSize>& stored)
@@ -77,7 +104,7 @@ void MergeHallOfFame(HallState& state, const std::array<THallEntry, kHallSize>& 
     RankHallOfFame(state);
     state.HallPlace = kHallSlots;
     for (const THallEntry& result : state.HallUnwritten)
-        EnterHallOfFame(state, result);
+        Place(state, result);
 }
 
 } // namespace gemrow

@@ -1,9 +1,6 @@
 // Reading and writing the hall of fame file field by field.
 #include "HallFile.h"
 
-#include "AtomicFile.h"
-#include "FolderLock.h"
-#include "HallTable.h"
 #include "RecordFields.h"
 
 #include <QFile>
@@ -72,29 +69,5 @@ bool WriteHallFile(const QString& path, const std::array<THallEntry, kHallSlots>
 
     return ReplaceFileContents(path, bytes, folders);
 }
-
-bool StoreHallOfFame(HallState& state, const QString& path, MissingFolders folders,
-                     std::chrono::milliseconds patience)
-{
-    const QString folder = path.isEmpty() ? QString() : QFileInfo(path).path();
-    // An installed copy's folder may not be there before its first write, and the lock is taken on it.
-    if (folders == MissingFolders::Make && !folder.isEmpty())
-        MakeFolders(folder);
-    const FolderLock lock(folder, patience);
-
-    if (!state.HallUnwritten.empty()) {
-        const HallFileContent stored = ReadHallFile(path);
-        if (stored.status == HallFileStatus::Loaded)
-            MergeHallOfFame(state, stored.records);
-    }
-    if (!WriteHallFile(path, state.HallOfFame, folders))
-        return false;
-    state.HallUnwritten.clear();
-    return true;
-}
-
-QString HallOpenFailedMessage() { return QStringLiteral("Не удалось открыть файл с таблицей рекордов!"); }
-QString HallReadFailedMessage() { return QStringLiteral("Ошибка чтения таблицы рекордов из файла!"); }
-QString HallWriteFailedMessage() { return QStringLiteral("Не удалось записать таблицу рекордов в файл!"); }
 
 } // namespace gemrow

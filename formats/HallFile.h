@@ -10,7 +10,6 @@
 #pragma once
 
 #include "AtomicFile.h"
-#include "FolderLock.h"
 #include "GameState.h"
 
 #include <QByteArray>
@@ -45,24 +44,8 @@ HallFileContent ReadHallFile(const QString& path);
 [[nodiscard]] bool WriteHallFile(const QString& path, const std::array<THallEntry, kHallSlots>& table,
                                  MissingFolders folders = MissingFolders::Fail);
 
-// The table's write, for a copy of the game that may not be the only one running. Under the lock on the file's
-// folder (made first when folders are to be made), a run with unwritten results reads the file again and enters
-// them into its records (MergeHallOfFame), so what another copy wrote since the start-up read is kept; a file
-// that cannot be read again leaves the table as it is, without a word. Then slots 1 to 10 are written as
-// WriteHallFile writes them, and a write that succeeds leaves no result unwritten. Where the lock cannot be had,
-// the same happens without it, once patience has run out. Clear comes here with no unwritten results, so the file
-// is not read again.
-[[nodiscard]] bool StoreHallOfFame(HallState& state, const QString& path,
-                                   MissingFolders folders = MissingFolders::Fail,
-                                   std::chrono::milliseconds patience = FolderLock::kPatience);
-
 QByteArray EncodeHallRecord(const THallEntry& entry);
 // record holds at least kHallRecordSize bytes.
 THallEntry DecodeHallRecord(QByteArrayView record);
-
-// The three file messages of the hall of fame dialog.
-QString HallOpenFailedMessage();
-QString HallReadFailedMessage();
-QString HallWriteFailedMessage();
 
 } // namespace gemrow

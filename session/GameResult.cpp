@@ -13,11 +13,7 @@ GameResult RecordResult(GameState& state, double playTime)
 
     const THallEntry newcomer{state.PlayerName, result.Score, result.PlayTime};
     EnterHallOfFame(state, newcomer);
-
     result.Place = state.HallPlace;
-    state.HallDirty = result.EnteredTheTen();
-    if (result.EnteredTheTen())
-        state.HallUnwritten.push_back(newcomer);
     return result;
 }
 

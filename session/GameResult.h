@@ -14,10 +14,9 @@ struct GameResult {
     bool EnteredTheTen() const { return Place <= kHallSize; }
 };
 
-// Slot 11 takes the game's name, score and play time and the sort places it; HallDirty then says whether the
-// ten changed, so the hall of fame dialog writes the file at its next refresh, and a result in the ten waits
-// among the unwritten ones until a write succeeds. A negative play time, which only a clock set back could give,
-// counts as none.
+// The game's name, score and play time enter the hall of fame table (EnterHallOfFame), which marks a table
+// whose ten changed to be written at the hall of fame dialog's next refresh. A negative play time, which only a
+// clock set back could give, counts as none.
 GameResult RecordResult(GameState& state, double playTime);
 
 } // namespace gemrow

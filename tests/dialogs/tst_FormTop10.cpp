@@ -48,6 +48,14 @@ std::vector<THallEntry> Ranked(int count)
 
 QByteArray DefaultFile() { return FileOf(std::vector<THallEntry>(kHallSize, DefaultHallEntry())); }
 
+// A game ends as the result dialog records it.
+void Finish(GameState& state, const QString& name, std::int32_t points, double seconds)
+{
+    state.PlayerName = ToPlayerName(name);
+    state.Score = points;
+    RecordResult(state, seconds / 86400.0);
+}
+
 enum class Place { Nothing, File, Directory };
 
 const QString kOpenFailed = QStringLiteral("Не удалось открыть файл с таблицей рекордов!");
@@ -255,12 +263,11 @@ private slots:
         f.dialog->RefreshHallOfFame();
         QVERIFY(!QFile::exists(Path()));
 
-        f.state.HallOfFame[kHallSlots - 1] = Entry("Ann", 5, 30);
-        f.dialog->SortHallOfFame();
+        Finish(f.state, "Ann", 5, 30);
         QCOMPARE(f.state.HallPlace, 1);
-        f.state.HallDirty = true;
         f.dialog->show();
         QVERIFY(!f.state.HallDirty);
+        QVERIFY(f.state.HallUnwritten.empty());
         std::vector<THallEntry> expected{Entry("Ann", 5, 30)};
         expected.resize(10, DefaultHallEntry());
         QCOMPARE(test::ReadAll(Path()), FileOf(expected));
@@ -289,9 +296,7 @@ private slots:
         Fixture first(*messages, Path(), Place::Nothing);
         Fixture second(*messages, Path(), Place::Nothing);
         const auto finish = [](Fixture& copy, const QString& name, std::int32_t points) {
-            copy.state.PlayerName = ToPlayerName(name);
-            copy.state.Score = points;
-            RecordResult(copy.state, 5.0 / 1440);
+            Finish(copy.state, name, points, 5 * 60);
             copy.dialog->show();
             copy.dialog->hide();
         };
@@ -340,9 +345,7 @@ private slots:
         QCOMPARE(messages->texts, atCreation);
         f.services.ClearLog();
 
-        f.state.HallOfFame[kHallSlots - 1] = Entry("Ann", 5, 30);
-        f.dialog->SortHallOfFame();
-        f.state.HallDirty = true;
+        Finish(f.state, "Ann", 5, 30);
         {
             std::optional<test::FileSizeLimit> full;
             if (how == "full")
@@ -351,6 +354,7 @@ private slots:
         }
         QCOMPARE(messages->texts, atCreation + QStringList{kWriteFailed});
         QVERIFY(!f.state.HallDirty);
+        QCOMPARE(f.state.HallUnwritten, std::vector<THallEntry>{Entry("Ann", 5, 30)}); // it waits for a write
         QCOMPARE(f.state.HallOfFame[0], Entry("Ann", 5, 30));
         QCOMPARE(f.Row(0), QStringLiteral("1|Ann|5|0:00:30"));
         QCOMPARE(f.services.log, std::vector<std::string>{"UpdateScoreLabels"});

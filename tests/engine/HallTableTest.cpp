@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -192,6 +193,48 @@ TEST(HallTableTest, MergeEntersThisRunsUnwrittenResultsIntoTheStoredTen)
         EXPECT_EQ(st.HallPlace, c.place);
         EXPECT_EQ(st.HallUnwritten, c.unwritten) << "they stay unwritten until the file is written";
     }
+}
+
+// After each change the table goes through: whether its next refresh writes it (HallDirty), and which of this
+// run's results no write has carried to the file yet.
+TEST(HallTableTest, EachChangeSaysWhatIsStillToBeWritten)
+{
+    GameState st;
+    ResetHallOfFame(st);
+    std::copy(kRanked.begin(), kRanked.end(), st.HallOfFame.begin());
+    const auto unwritten = [&st] {
+        std::vector<std::string> names;
+        for (const THallEntry& e : st.HallUnwritten)
+            names.emplace_back(e.Name.View());
+        return names;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool dirty;
+        std::vector<std::string> unwritten;
+    } steps[] = {
+        {"a result in the ten", [&] { EnterHallOfFame(st, Entry("N1", 45, 0.1)); }, true, {"N1"}},
+        {"a failed write: not retried, and the result still waits", [&] { HallOfFameWriteFailed(st); }, false, {"N1"}},
+        {"a result outside the ten", [&] { EnterHallOfFame(st, Entry("Out", 0, 0.9)); }, false, {"N1"}},
+        {"another result in the ten waits behind the first", [&] { EnterHallOfFame(st, Entry("N2", 35, 0.1)); },
+         true, {"N1", "N2"}},
+        {"a write that succeeds carries them all", [&] { HallOfFameWritten(st); }, false, {}},
+        {"Clear: the defaults are to be written, and a result not yet written goes with the rest",
+         [&] {
+             EnterHallOfFame(st, Entry("N3", 99, 0.1));
+             ClearHallOfFame(st);
+         },
+         true, {}},
+        {"the start-up's reset: nothing to write", [&] { ResetHallOfFame(st); }, false, {}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(st.HallDirty, step.dirty);
+        EXPECT_EQ(unwritten(), step.unwritten);
+    }
+    EXPECT_EQ(st.HallOfFame[0], DefaultHallEntry());
 }
 
 TEST(HallTableTest, ResetFillsEverySlotWithTheDefaultEntry)

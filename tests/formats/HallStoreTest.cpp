@@ -1,10 +1,11 @@
 // Writing the hall of fame while another copy of the game may write it too: both copies' results kept, Clear,
 // a file that cannot be read again, a failed write, and a write that waits for the other copy's lock.
-#include "HallFile.h"
+#include "HallStore.h"
 
 #include "Cp1251.h"
 #include "FileFaults.h"
 #include "GameResult.h"
+#include "HallFile.h"
 #include "HallTable.h"
 #include "LockingChild.h"
 
@@ -120,7 +121,7 @@ TEST_F(HallStoreTest, ClearWritesTheDefaultsWithoutReadingTheFileAndDropsUnwritt
     ASSERT_TRUE(ours.Finish("Ours", 50, 5)); // its write failed, say: it is still unwritten
     ASSERT_TRUE(test::WriteAll(Path(), StoredBytes({Result("Theirs", 100, 5)})));
 
-    ResetHallOfFame(ours.state);
+    ClearHallOfFame(ours.state);
     ASSERT_TRUE(ours.Store());
 
     EXPECT_EQ(test::ReadAll(Path()), StoredBytes({}));

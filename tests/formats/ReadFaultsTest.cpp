@@ -2,7 +2,7 @@
 // saved game): each row a way a file can be missing, damaged or no file at all, with what each reader gives.
 #include "FileFaults.h"
 #include "FilePermissions.h"
-#include "HallFile.h"
+#include "HallMessages.h"
 #include "SampleGames.h"
 #include "SavedGameFile.h"
 #include "SettingsFile.h"
@@ -19,6 +19,7 @@
 #include <chrono>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -104,14 +105,10 @@ Reader HallOfFame()
             [](const QString& path) -> std::string {
                 // The hall of fame dialog shows one message for each failure.
                 const HallFileContent content = ReadHallFile(path);
-                switch (content.status) {
-                case HallFileStatus::Missing: return kDefaults;
-                case HallFileStatus::OpenFailed: return HallOpenFailedMessage().toStdString();
-                case HallFileStatus::ReadFailed: return HallReadFailedMessage().toStdString();
-                case HallFileStatus::Loaded:
+                if (content.status == HallFileStatus::Loaded)
                     return content.records == HallRecords() ? kLoaded : "other records";
-                }
-                return "no status";
+                const std::optional<QString> message = HallReadMessage(content.status);
+                return message ? message->toStdString() : kDefaults;
             }};
 }
 

@@ -45,8 +45,7 @@ void ShowAndPlace(GameState& state)
         FUZZ_CHECK(!time.empty() && time.size() < 32);
     }
 
-    state.HallOfFame[kHallSlots - 1] = THallEntry{PlayerNameText::FromBytes("Newcomer"), 100, 0.01};
-    SortHallOfFame(state);
+    EnterHallOfFame(state, THallEntry{PlayerNameText::FromBytes("Newcomer"), 100, 0.01});
     FUZZ_CHECK(state.HallPlace >= 1 && state.HallPlace <= kHallSlots);
     for (int i = 1; i < kHallSlots; ++i)
         FUZZ_CHECK(!RanksBelow(state.HallOfFame[i - 1], state.HallOfFame[i]));

@@ -165,8 +165,7 @@ void GameSeeds()
             ws.draws = 0;
             player.Act();
         }
-        hall.HallOfFame[kHallSlots - 1] = THallEntry{st.PlayerName, st.Score, (actions + 1) / 4320.0};
-        SortHallOfFame(hall);
+        EnterHallOfFame(hall, THallEntry{st.PlayerName, st.Score, (actions + 1) / 4320.0});
         if (game % 4 == 3) {
             const QString hof = ScratchFile("seed.hof");
             FUZZ_CHECK(WriteHallFile(hof, hall.HallOfFame));

@@ -1,0 +1,22 @@
+// The hall of fame file's three messages.
+#include "HallMessages.h"
+
+namespace gemrow {
+
+std::optional<QString> HallReadMessage(HallFileStatus status)
+{
+    switch (status) {
+    case HallFileStatus::Loaded:
+    case HallFileStatus::Missing: return std::nullopt;
+    case HallFileStatus::OpenFailed: return QStringLiteral("Не удалось открыть файл с таблицей рекордов!");
+    case HallFileStatus::ReadFailed: return QStringLiteral("Ошибка чтения таблицы рекордов из файла!");
+    }
+    return std::nullopt;
+}
+
+QString HallWriteFailedMessage()
+{
+    return QStringLiteral("Не удалось записать таблицу рекордов в файл!");
+}
+
+} // namespace gemrow

@@ -1,0 +1,33 @@
+// The hall of fame written under its folder's lock, merged first with what another copy wrote.
+#include "HallStore.h"
+
+#include "HallFile.h"
+#include "HallTable.h"
+
+#include <QFileInfo>
+
+namespace gemrow {
+
+bool StoreHallOfFame(HallState& state, const QString& path, MissingFolders folders,
+                     std::chrono::milliseconds patience)
+{
+    const QString folder = path.isEmpty() ? QString() : QFileInfo(path).path();
+    // An installed copy's folder may not be there before its first write, and the lock is taken on it.
+    if (folders == MissingFolders::Make && !folder.isEmpty())
+        MakeFolders(folder);
+    const FolderLock lock(folder, patience);
+
+    if (!state.HallUnwritten.empty()) {
+        const HallFileContent stored = ReadHallFile(path);
+        if (stored.status == HallFileStatus::Loaded)
+            MergeHallOfFame(state, stored.records);
+    }
+    if (!WriteHallFile(path, state.HallOfFame, folders)) {
+        HallOfFameWriteFailed(state);
+        return false;
+    }
+    HallOfFameWritten(state);
+    return true;
+}
+
+} // namespace gemrow
