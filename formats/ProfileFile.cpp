@@ -2,10 +2,9 @@
 #include "ProfileFile.h"
 
 #include "AtomicFile.h"
-
 #include "Cp1251.h"
+#include "SettingsMessages.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -117,13 +116,6 @@ std::optional<std::int32_t> ParseInteger(QByteArrayView text)
 }
 
 } // namespace
-
-QString UnableToWriteMessage(const QString& path)
-{
-    if (path.isEmpty())
-        return QStringLiteral("Unable to write the settings: there is no home folder to keep them in");
-    return QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path));
-}
 
 ProfileFile ProfileFile::Load(const QString& path)
 {

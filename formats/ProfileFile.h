@@ -73,8 +73,4 @@ private:
     bool m_crlf = false;
 };
 
-// The message a failed write of a profile file shows. An empty path is the settings of a player with no home
-// folder to keep them in.
-QString UnableToWriteMessage(const QString& path);
-
 } // namespace gemrow

@@ -1,10 +1,11 @@
-// SavedGameCommands: every step and message of saving and loading a game.
+// SavedGameCommands: every step of saving and loading a game, and where its messages are shown.
 #include "SavedGameCommands.h"
 
 #include "Cp1251.h"
 #include "Forms.h"
 #include "GameClock.h"
 #include "SavedGameFile.h"
+#include "SavedGameMessages.h"
 #include "TFormPass.h"
 
 namespace gemrow {
@@ -36,7 +37,7 @@ void SavedGameCommands::Save()
 
     const QString path = m_files.ChooseFile(m_owner, SavedGameDialog::Save, m_dialogFolder);
     if (!path.isEmpty() && !WriteSavedGameFile(path, game))
-        m_messages.ShowError(QStringLiteral("Не удалось сохранить игру в файл!"));
+        m_messages.ShowError(SavedGameWriteFailedMessage());
     m_clock.ResumeGame();
 }
 
@@ -48,17 +49,8 @@ bool SavedGameCommands::Load()
     const QString path = m_files.ChooseFile(m_owner, SavedGameDialog::Open, m_dialogFolder);
     if (!path.isEmpty()) {
         const SavedGameRead read = ReadSavedGameFile(path);
-        const char* refusal = nullptr;
-        switch (read.fault) {
-        case SavedGameFault::None: break;
-        case SavedGameFault::CannotOpen: refusal = "Не удалось открыть файл с сохраненной игрой!"; break;
-        case SavedGameFault::Unreadable: refusal = "Ошибка чтения сохраненной игры из файла!"; break;
-        case SavedGameFault::WrongVersion:
-            refusal = "Версия сохраненной игры не соответствует версии программы!";
-            break;
-        }
-        if (refusal) {
-            m_messages.ShowError(QString::fromUtf8(refusal));
+        if (const std::optional<QString> refusal = SavedGameReadMessage(read.fault)) {
+            m_messages.ShowError(*refusal);
             m_clock.ResumeGame();
             return false;
         }
@@ -69,7 +61,7 @@ bool SavedGameCommands::Load()
             return false;
         }
         if (!TypedPasswordMatches(read.game, *typed)) {
-            m_messages.ShowError(QStringLiteral("Пароль введен неверно!"));
+            m_messages.ShowError(WrongPasswordMessage());
             m_clock.ResumeGame();
             return false;
         }

@@ -4,7 +4,7 @@
 #include "FilePermissions.h"
 #include "HallMessages.h"
 #include "SampleGames.h"
-#include "SavedGameFile.h"
+#include "SavedGameMessages.h"
 #include "SettingsFile.h"
 
 #include <QDir>
@@ -122,13 +122,9 @@ Reader SavedGame()
             [](const QString& path) -> std::string {
                 // The messages as the Load command shows them; the window tests see it do so.
                 const SavedGameRead read = ReadSavedGameFile(path);
-                switch (read.fault) {
-                case SavedGameFault::None: return read.game == test::SampleGame() ? kLoaded : "another game";
-                case SavedGameFault::CannotOpen: return kGameOpenFailed;
-                case SavedGameFault::Unreadable: return kGameReadFailed;
-                case SavedGameFault::WrongVersion: return kGameWrongVersion;
-                }
-                return "no fault";
+                if (const std::optional<QString> refusal = SavedGameReadMessage(read.fault))
+                    return refusal->toStdString();
+                return read.game == test::SampleGame() ? kLoaded : "another game";
             }};
 }
 

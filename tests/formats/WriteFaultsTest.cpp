@@ -4,6 +4,7 @@
 #include "HallFile.h"
 #include "SavedGameFile.h"
 #include "SettingsFile.h"
+#include "SettingsMessages.h"
 
 #include <QDir>
 #include <QFileInfo>
