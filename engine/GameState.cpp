@@ -1,4 +1,4 @@
-// The undo snapshot: the five copies always travel together.
+// The undo snapshot, whose five copies always travel together, and the moves of the game's status.
 #include "GameState.h"
 
 namespace gemrow {
@@ -19,6 +19,42 @@ void TurnState::RestoreUndoSnapshot()
     NextPos = UndoNextPos;
     BallCount = UndoBallCount;
     Score = UndoScore;
+}
+
+void TurnState::ResetGameStatus()
+{
+    GameStatus = Status::Idle;
+}
+
+void TurnState::StartPlaying()
+{
+    GameStatus = Status::Playing;
+}
+
+void TurnState::EndPlaying()
+{
+    GameStatus = Status::Over;
+}
+
+void TurnState::RestorePaused()
+{
+    GameStatus = Status::Paused;
+}
+
+bool TurnState::PausePlaying()
+{
+    if (GameStatus != Status::Playing)
+        return false;
+    GameStatus = Status::Paused;
+    return true;
+}
+
+bool TurnState::ResumePlaying()
+{
+    if (GameStatus != Status::Paused)
+        return false;
+    GameStatus = Status::Playing;
+    return true;
 }
 
 } // namespace gemrow

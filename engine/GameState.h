@@ -55,6 +55,7 @@ struct THallEntry {
 // The game and its turn: the board, the announcement, the counters, the selection and the move under way, and
 // the undo snapshot. The engine's rules own it; a saved game's restore refills it.
 struct TurnState {
+    // Changed only by the status's moves below, so that each way into a status is named in one place.
     Status GameStatus = Status::Idle;
 
     Grid Field{};
@@ -85,6 +86,16 @@ struct TurnState {
     // Just before a move: the board, the announcement and the counters, as one unit.
     void TakeUndoSnapshot();
     void RestoreUndoSnapshot();
+
+    // The status's moves. A fresh main window has no game; a new game plays, whatever came before; a game that
+    // ends is over; a loaded game waits, paused, for the player. Pause and resume move only between playing and
+    // paused: from any other status they change nothing and give false.
+    void ResetGameStatus();
+    void StartPlaying();
+    void EndPlaying();
+    void RestorePaused();
+    bool PausePlaying();
+    bool ResumePlaying();
 };
 
 // How the announcement shows. Its values are the settings file's "ShowNext" integers.
@@ -156,7 +167,8 @@ struct PlayerSettings {
     }
 };
 
-// The hall of fame as this copy of the game holds it. Its table code (HallTable.h) owns it.
+// The hall of fame as this copy of the game holds it. Its table code (HallTable.h) owns it: HallDirty and
+// HallUnwritten, what is still to be written, change only through the operations there.
 struct HallState {
     // Slots 1..11 at indexes 0..10: slots 1..10 are the table in rank order, slot 11 takes each new result.
     std::array<THallEntry, kHallSlots> HallOfFame{};

@@ -45,7 +45,7 @@ void Engine::NewGame()
     }
     st.BallCount = 3;
     GenerateNextBalls();
-    st.GameStatus = Status::Playing;
+    st.StartPlaying();
     SetGameMenus(true);
     ForgetUndo();
     st.Selected = false;
@@ -95,7 +95,7 @@ void Engine::EndGame()
 {
     ws.StopGameTimer();
     ForgetUndo();
-    st.GameStatus = Status::Over;
+    st.EndPlaying();
     SetGameMenus(false);
     ws.ShowResultDialog();
 }

@@ -10,18 +10,16 @@ double PlayClock::PlayTime() const
 
 bool PlayClock::Pause()
 {
-    if (st.GameStatus != Status::Playing)
+    if (!st.PausePlaying())
         return false;
-    st.GameStatus = Status::Paused;
     st.PauseTime = sys.CurrentTime();
     return true;
 }
 
 bool PlayClock::Resume()
 {
-    if (st.GameStatus != Status::Paused)
+    if (!st.ResumePlaying())
         return false;
-    st.GameStatus = Status::Playing;
     st.StartTime = (sys.CurrentTime() - st.PauseTime) + st.StartTime;
     return true;
 }

@@ -93,7 +93,7 @@ void RestoreSavedGame(const TSavedGame& game, GameState& state, Engine& engine, 
 
     state.StartTime = now - game.ElapsedTime;
     state.PauseTime = now;
-    state.GameStatus = Status::Paused;
+    state.RestorePaused();
 }
 
 } // namespace gemrow

@@ -223,7 +223,7 @@ void TFormMain::CreateMenu()
 void TFormMain::FormCreate()
 {
     m_host.system.Randomize();
-    m_state.GameStatus = gemrow::Status::Idle;
+    m_state.ResetGameStatus();
     m_state.FirstNewGame = true;
     m_state.UndoAvailable = false;
     m_state.SetPreview(gemrow::kDefaultPreviewMode);

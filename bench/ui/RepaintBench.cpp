@@ -14,7 +14,7 @@ namespace {
 // A busy position: every kind of cell the board can show, the selection and a path.
 void FillBoard(gemrow::GameState& state)
 {
-    state.GameStatus = gemrow::Status::Playing;
+    state.StartPlaying();
     for (int col = 0; col < gemrow::kBoardSize; ++col) {
         for (int row = 0; row < gemrow::kBoardSize; ++row) {
             const int kind = (col * 9 + row) % 4;
