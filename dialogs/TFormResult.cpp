@@ -1,6 +1,7 @@
 // TFormResult: the final score, the play time and the place, entered into the hall of fame.
 #include "TFormResult.h"
 
+#include "GameCaption.h"
 #include "GameResult.h"
 #include "PlayTime.h"
 #include "TFormTop10.h"
@@ -86,6 +87,6 @@ void TFormResult::FormClose()
 {
     // The caption showed the running time during play.
     if (m_mainWindow)
-        m_mainWindow->setWindowTitle(QStringLiteral("Gemrow"));
+        m_mainWindow->setWindowTitle(gemrow::GameCaption());
     m_top10.exec();
 }

@@ -1,6 +1,7 @@
 // The game timer, the play time in the caption at each tick, and the title of a paused game.
 #include "GameClock.h"
 
+#include "GameCaption.h"
 #include "PlayTime.h"
 #include "TQelTimer.h"
 
@@ -10,8 +11,8 @@ namespace gemrow {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Gemrow");
-const QString kPausedTitle = QStringLiteral("Gemrow - Пауза");
+const QString kTitle = GameCaption();
+const QString kPausedTitle = GameCaption(QStringLiteral("Пауза"));
 
 } // namespace
 
@@ -56,7 +57,7 @@ bool GameClock::Tick()
     const ClockTick tick = m_clock.Tick();
     if (!tick.playing)
         return false;
-    m_window.setWindowTitle(QStringLiteral("Gemrow - ") + QString::fromStdString(FormatPlayTime(tick.elapsed)));
+    m_window.setWindowTitle(GameCaption(QString::fromStdString(FormatPlayTime(tick.elapsed))));
     return tick.dayIsOver;
 }
 

@@ -6,6 +6,7 @@
 #include "Cp1251.h"
 #include "DrawGrid.h"
 #include "Forms.h"
+#include "GameCaption.h"
 #include "PlayTime.h"
 #include "TFormAbout.h"
 #include "TFormResult.h"
@@ -90,7 +91,7 @@ TFormMain::TFormMain(gemrow::HostServices host, QWidget* parent) : QMainWindow(p
     setObjectName(QStringLiteral("FormMain"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Gemrow"));
+    setWindowTitle(gemrow::GameCaption());
     setWindowIcon(gemrow::GameIcon());
     setFont(gemrow::WindowFont());
 
