@@ -30,7 +30,7 @@ constexpr int kGridLine = 1;
 
 } // namespace
 
-TFormTop10::TFormTop10(gemrow::GameState& state, gemrow::WindowServices& services,
+TFormTop10::TFormTop10(gemrow::HallState& state, gemrow::WindowServices& services,
                        const gemrow::PlayerFile& hallOfFame, gemrow::MessageBoxes& messages, QWidget* parent)
     : GameDialog(parent, "FormTop10", QStringLiteral("Рекорды Gemrow"), QSize(301, 329)), m_state(state),
       m_services(services), m_messages(messages), m_hallFile(hallOfFame)

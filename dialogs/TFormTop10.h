@@ -15,7 +15,7 @@ class QTableWidget;
 class TFormTop10 : public GameDialog {
     Q_OBJECT
 public:
-    TFormTop10(gemrow::GameState& state, gemrow::WindowServices& services,
+    TFormTop10(gemrow::HallState& state, gemrow::WindowServices& services,
                const gemrow::PlayerFile& hallOfFame, gemrow::MessageBoxes& messages, QWidget* parent = nullptr);
 
     // The table's rules are the engine's (HallTable.h); the refresh adds what the dialog owns around them: the
@@ -34,7 +34,7 @@ private:
     void ButtonOkClick();
     void ButtonClearClick();
 
-    gemrow::GameState& m_state;
+    gemrow::HallState& m_state;
     gemrow::WindowServices& m_services;
     gemrow::MessageBoxes& m_messages;
     gemrow::PlayerFile m_hallFile;
