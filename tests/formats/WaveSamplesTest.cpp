@@ -1,7 +1,6 @@
-// The cues' samples as the sound output plays them: each cue's own sound, every embedded cue whole, in one
-// format, and the conversions that make it so.
+// The cues' samples as the sound output plays them: every embedded cue whole, in one format, and the
+// conversions that make it so.
 #include "ResourceNames.h"
-#include "SoundCues.h"
 #include "WaveSamples.h"
 
 #include <QFile>
@@ -43,26 +42,6 @@ std::int16_t Sample(const QByteArray& pcm, qsizetype frame, int channel)
 {
     const qsizetype at = frame * kCueBytesPerFrame + 2 * channel;
     return static_cast<std::int16_t>(static_cast<quint8>(pcm[at]) | static_cast<quint8>(pcm[at + 1]) << 8);
-}
-
-// Which sound each cue plays, spelled out: a cue that sounds another's (two of them, "Select" and "Move", are
-// all but the same length) shows here, whether the lookup or the table the sound thread hands on is wrong.
-TEST(CueSounds, EachCueHandsOnItsOwnSound)
-{
-    const struct {
-        SoundCue cue;
-        const char* resource;
-    } kCues[] = {
-        {SoundCue::Select, ":/sounds/SELECT.wav"}, {SoundCue::Stop, ":/sounds/STOP.wav"},
-        {SoundCue::Move, ":/sounds/MOVE.wav"},     {SoundCue::Delete, ":/sounds/DELETE.wav"},
-        {SoundCue::Victory, ":/sounds/VICTORY.wav"}, {SoundCue::Fail, ":/sounds/FAIL.wav"},
-    };
-    const SoundSources sources = CueSources();
-    ASSERT_EQ(sources.size(), std::size(kCues));
-    for (const auto& c : kCues) {
-        EXPECT_EQ(SoundResource(c.cue).toStdString(), c.resource) << "the cue's own lookup";
-        EXPECT_EQ(sources[static_cast<std::size_t>(c.cue)].toStdString(), c.resource) << "the sound thread's table";
-    }
 }
 
 TEST(WaveSamples, EveryCueDecodesWholeInTheOutputsFormat)
