@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Makes the Debian package from the build and looks inside: Debian's file name, the control fields, the
-# dependencies (the libraries dpkg-shlibdeps finds and the packages it cannot see), exactly the installed files
-# under /usr, a stripped program and sounds' module with no run path, and a changelog for this version. Then
-# Debian's own checks: lintian with no error and no warning, and apt resolving the package's dependencies here.
+# dependencies (the libraries dpkg-shlibdeps finds and the packages it cannot see), exactly the listed files
+# under /usr (those marked "(package only)" included), a stripped, hardened program and sounds' module with no
+# run path, and a changelog for this version. Then Debian's own checks: lintian with no error, warning,
+# informational or pedantic note but those its override file accepts, and apt resolving the package's
+# dependencies here.
 #   debian-package.sh BUILD_DIR FILE_LIST GAMES_DIR LIB_DIR (the games and libraries folders under the prefix)
 set -euo pipefail
 build=$1 list=$2 games=$3 lib=$4
@@ -28,7 +30,7 @@ for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
 done
 
 dpkg-deb -c "$deb"
-diff -u <(sed 's|^|usr/|' "$list" | LC_ALL=C sort) \
+diff -u <(sed 's|^|usr/|; s| (package only)$||' "$list" | LC_ALL=C sort) \
         <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | LC_ALL=C sort) ||
   fail "the package's files differ from the list (- listed, + packaged)"
 
@@ -37,14 +39,19 @@ for binary in "usr/$games/gemrow" "usr/$lib/gemrow/libgemrow-sound.so"; do
   # Read whole before grep looks: under pipefail, grep -q leaving early would fail the pipe (SIGPIPE) on a match.
   grep -q ', stripped' <<<"$(file "$work/root/$binary")" || fail "$binary is not stripped"
   ! grep -qE 'RPATH|RUNPATH' <<<"$(readelf -d "$work/root/$binary")" || fail "$binary has a run path"
+  # Control-flow integrity aside: no program on Debian 12 gets it (tests/install/hardening.sh says why).
+  hardening-check --nocfprotection "$work/root/$binary" || fail "hardening-check refused $binary"
 done
 zcat "$work/root/usr/share/doc/gemrow/changelog.gz" >"$work/changelog"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
   fail "the changelog's latest entry is not $version"
 
 echo "== lintian"
-# No error and no warning; an override would ship with a one-line reason beside it.
-lintian --info --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
+# Every note counts, down to the pedantic ones; what the package's override file accepts carries its reason, and
+# an override that no longer matches is a note of its own. (With --show-overrides lintian would count the
+# overridden ones too.)
+lintian --info --display-info --pedantic --fail-on error,warning,info,pedantic "$deb" ||
+  fail "lintian found errors, warnings, informational or pedantic notes"
 echo "== apt"
 apt-get install --simulate "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt cannot install the package"; }
 grep '^Inst gemrow ' "$work/apt.log" || { cat "$work/apt.log"; fail "apt would not install gemrow"; }

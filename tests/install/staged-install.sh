@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs the game into a temporary DESTDIR and looks at it as a player's system would: exactly the listed
-# files; a desktop entry and a metainfo file that the desktop's own validators accept and that agree with the
-# installed program, icons and version; then the installed copy run end to end (tst_InstalledCopy placed in the
-# staged games folder) twice with a fresh HOME. Its two files must appear under the default XDG folders, and
-# nothing may appear in the installation or in the folder it was started from. Last, the installed game itself starts under
-# Xvfb with the window class the desktop entry names. Every program is called by its full path: root's PATH on
-# Debian lacks the games folder.
+# Installs the game into a temporary DESTDIR and looks at it as a player's system would: exactly the listed files
+# (but those it marks "(package only)"); a desktop entry and a metainfo file that the desktop's own validators
+# accept and that agree with the installed program, icons and version; then the installed copy run end to end
+# (tst_InstalledCopy placed in the staged games folder) twice with a fresh HOME. Its two files must appear under
+# the default XDG folders, and nothing may appear in the installation or in the folder it was started from. Last,
+# the installed game itself starts under Xvfb with the window class the desktop entry names. Every program is
+# called by its full path: root's PATH on Debian lacks the games folder.
 #   staged-install.sh BUILD_DIR PROBE_PROGRAM FILE_LIST GAMES_DIR (the games folder under the prefix)
 set -euo pipefail
 build=$1 probe=$2 list=$3 games=$4
@@ -19,7 +19,8 @@ DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 
 echo "== The installed files"
 [ "$(ls -A "$stage")" = usr ] || fail "installed outside the prefix: $(ls -A "$stage")"
-diff -u <(LC_ALL=C sort "$list") <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) ||
+diff -u <(grep -v ' (package only)$' "$list" | LC_ALL=C sort) \
+        <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) ||
   fail "the installed files differ from the list (- listed, + installed)"
 
 echo "== The desktop entry and the metainfo file"
