@@ -12,8 +12,8 @@ player=(
 )
 # Tests, fuzzing, benchmarks, the whole-program checks under Xvfb and the Wayland tests under a headless Weston;
 # the desktop entry's and the metainfo file's validators; the Debian package (dpkg-shlibdeps, and file, which
-# CPack runs to find the programs), lintian, which checks it as Debian does, and hardening-check (devscripts);
-# the private sound server with a
+# CPack runs to find the programs), lintian, which checks it as Debian does, hardening-check (devscripts), and
+# faketime and diffoscope, with which it is built twice and compared; the private sound server with a
 # null sink (tools/with-null-audio.sh), the start-up measurement's X input driver and its peer program; Qt's
 # private headers, through which the accessibility tests switch accessibility on without an AT-SPI bus; and the
 # screen reader the full run plays a game under (Orca, the AT-SPI bus, a window manager, a D-Bus session, keys).
@@ -23,7 +23,7 @@ developer=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils weston
   desktop-file-utils appstream
-  dpkg-dev file lintian devscripts
+  dpkg-dev file lintian devscripts faketime diffoscope-minimal
   python3 libxtst6 pulseaudio pulseaudio-utils sgt-puzzles
   orca at-spi2-core openbox dbus-daemon xdotool
 )
