@@ -21,20 +21,21 @@ const ColourWords kColours[kColorCount] = {
 // The columns' letters, left to right: the alphabet's first nine, as a chessboard's run from the left.
 const char* const kColumnLetters[kBoardSize] = {"А", "Б", "В", "Г", "Д", "Е", "Ж", "З", "И"};
 
-QString Ball(std::int32_t color)
+} // namespace
+
+QString BallName(std::int32_t color)
 {
     QString colour = ColourWord(color);
-    colour[0] = colour[0].toUpper();
+    if (!colour.isEmpty())
+        colour[0] = colour[0].toUpper();
     return colour + QStringLiteral(" шар");
 }
-
-} // namespace
 
 QString ShownName(const ShownCell& cell)
 {
     switch (cell.kind()) {
-    case ShownCell::Kind::Ball: return Ball(cell.colour());
-    case ShownCell::Kind::Selected: return Ball(cell.colour()) + QStringLiteral(", выбран");
+    case ShownCell::Kind::Ball: return BallName(cell.colour());
+    case ShownCell::Kind::Selected: return BallName(cell.colour()) + QStringLiteral(", выбран");
     case ShownCell::Kind::Landing:
         return QStringLiteral("Здесь появится ") + ColourWord(cell.colour()) + QStringLiteral(" шар");
     case ShownCell::Kind::Empty:

@@ -11,6 +11,9 @@
 
 namespace gemrow {
 
+// A ball of colour 1..7, as a sentence starts with it: "Синий шар".
+QString BallName(std::int32_t color);
+
 // "Красный шар", "Красный шар, выбран", "Здесь появится жёлтый шар", or "Пусто" for an empty cell or square
 // and a path step.
 QString ShownName(const ShownCell& cell);

@@ -32,13 +32,6 @@ QString Counted(int n, const char* one, const char* few, const char* many)
     return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(word);
 }
 
-QString Capitalised(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
-
 // "синий на В5, красные на А9, Б9": the balls by colour, each colour where it first comes.
 QString Balls(const std::vector<PlacedBall>& balls)
 {
@@ -157,7 +150,7 @@ QString End(GameEnd end)
 void TellMove(const TurnFacts& facts, QStringList& said)
 {
     const MoveFacts move = MoveOf(facts);
-    said << Capitalised(ColourWord(move.colour)) + QStringLiteral(" шар перешёл с ") + CellPlace(move.from)
+    said << BallName(move.colour) + QStringLiteral(" перешёл с ") + CellPlace(move.from)
                 + QStringLiteral(" на ") + CellPlace(move.to) + QLatin1Char('.');
     Grid moved = facts.before.Field;
     moved[move.from.col][move.from.row] = kEmptyCell;
@@ -183,7 +176,7 @@ void TellUndo(const TurnFacts& facts, QStringList& said)
     if (back && is[back->from.col][back->from.row] != back->colour)
         back.reset();
     if (back)
-        said << Capitalised(ColourWord(back->colour)) + QStringLiteral(" шар вернулся с ") + CellPlace(back->to)
+        said << BallName(back->colour) + QStringLiteral(" вернулся с ") + CellPlace(back->to)
                     + QStringLiteral(" на ") + CellPlace(back->from) + QLatin1Char('.');
     const auto changed = [&](CellPos c) { return was[c.col][c.row] != is[c.col][c.row]; };
     const auto gained = BallsWhere(is, [&](CellPos c) { return changed(c) && !(back && c == back->from); });
