@@ -487,6 +487,16 @@ def wait_for(what, condition, timeout=STEP_TIMEOUT):
     raise XError(f"timed out after {timeout:.0f} s waiting for {what}")
 
 
+def close_and_wait(display, window, process, timeout=15):
+    """Closes the game's window as a window manager's close box does and waits for the program to end: its exit
+    status."""
+    display.close_window(window)
+    try:
+        return process.wait(timeout)
+    except subprocess.TimeoutExpired:
+        raise SessionError(f"the program did not end within {timeout} s of its window being closed") from None
+
+
 def start_game(display, process, window, geometry):
     """Starts a game (F2; the first game's Setup dialog is closed with Escape) and returns the screen position of
     a ball on the board, a click on which selects it and plays the "Select" cue."""

@@ -120,36 +120,29 @@ std::uint64_t Fingerprint(double ratio, art::Marks marks)
     return hash;
 }
 
-// Without marks every ratio draws what it always has, pixel for pixel. A change to the design shows here
-// first; at ratio 1 the committed bitmaps say which pixels moved.
-TEST(ArtPictures, WithoutMarksEveryRatioDrawsThePicturesItAlwaysHas)
+// Every ratio draws what it always has, pixel for pixel, with the colours' marks and without. A change to the
+// design shows here first; at ratio 1 without marks the committed bitmaps say which pixels moved. A mark that
+// moves to another colour, changes its shape or ink, or is drawn differently shows here too, though every picture
+// would still differ from every other.
+TEST(ArtPictures, EveryRatioDrawsThePicturesItAlwaysHas)
 {
     const struct {
+        art::Marks marks;
         double ratio;
         std::uint64_t fingerprint;
     } cases[] = {
-        {1.0, 0xf8b1a01d6cc16e9aull},  {1.25, 0x4152ebe371099925ull}, {1.5, 0x54def9cc35747d9eull},
-        {1.75, 0xd0de3f43f6c71440ull}, {2.0, 0xc071aeb9f53f203cull},  {2.5, 0xf13b7da0669cc885ull},
-        {3.0, 0xe594dc952bd8ab9full},  {4.0, 0x9ac079903a8f9a55ull},
+        {art::Marks::Off, 1.0, 0xf8b1a01d6cc16e9aull},  {art::Marks::Off, 1.25, 0x4152ebe371099925ull},
+        {art::Marks::Off, 1.5, 0x54def9cc35747d9eull},  {art::Marks::Off, 1.75, 0xd0de3f43f6c71440ull},
+        {art::Marks::Off, 2.0, 0xc071aeb9f53f203cull},  {art::Marks::Off, 2.5, 0xf13b7da0669cc885ull},
+        {art::Marks::Off, 3.0, 0xe594dc952bd8ab9full},  {art::Marks::Off, 4.0, 0x9ac079903a8f9a55ull},
+        {art::Marks::On, 1.0, 0xbdd6bf9b84e43715ull},   {art::Marks::On, 1.25, 0x06f7c74647d0f06cull},
+        {art::Marks::On, 1.5, 0x8fad31cb0aaa0f6cull},   {art::Marks::On, 1.75, 0xb325c5d67ff1900dull},
+        {art::Marks::On, 2.0, 0xf2d23a9c4b6b9a8eull},   {art::Marks::On, 2.5, 0x0d8c274d09a3146full},
+        {art::Marks::On, 3.0, 0xf3a868f92cce8c99ull},   {art::Marks::On, 4.0, 0xc3824c69da104a88ull},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Fingerprint(c.ratio, art::Marks::Off), c.fingerprint) << "ratio " << c.ratio;
-}
-
-// With marks, too, every ratio draws what it always has: a mark that moves to another colour, changes its shape
-// or ink, or is drawn differently shows here, though every picture would still differ from every other.
-TEST(ArtPictures, WithMarksEveryRatioDrawsThePicturesItAlwaysHas)
-{
-    const struct {
-        double ratio;
-        std::uint64_t fingerprint;
-    } cases[] = {
-        {1.0, 0xbdd6bf9b84e43715ull},  {1.25, 0x06f7c74647d0f06cull}, {1.5, 0x8fad31cb0aaa0f6cull},
-        {1.75, 0xb325c5d67ff1900dull}, {2.0, 0xf2d23a9c4b6b9a8eull},  {2.5, 0x0d8c274d09a3146full},
-        {3.0, 0xf3a868f92cce8c99ull},  {4.0, 0xc3824c69da104a88ull},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Fingerprint(c.ratio, art::Marks::On), c.fingerprint) << "ratio " << c.ratio;
+        EXPECT_EQ(Fingerprint(c.ratio, c.marks), c.fingerprint)
+            << "ratio " << c.ratio << (c.marks == art::Marks::On ? ", with marks" : ", without marks");
 }
 
 // The colours' marks as the player is told of them: the drawing's table against the one spelled out, which

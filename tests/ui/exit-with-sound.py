@@ -12,8 +12,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from xsession import (Display, SessionError, SinkListener, portable_copy, start_game, start_x_server,  # noqa: E402
-                      stop, wait_for)
+from xsession import (Display, SessionError, SinkListener, close_and_wait, portable_copy, start_game,  # noqa: E402
+                      start_x_server, stop, wait_for)
 
 FACE = (192, 192, 255)
 CLICKS = 5        # the sink's monitor misses about one cue in five even from a bare Qt window
@@ -79,11 +79,7 @@ def play(build, select):
                 if select and length is not None:
                     break
             wait_for("the clicked ball to show as selected", lambda: display.grab(geometry, **cell).rows != unselected)
-            display.close_window(window)
-            try:
-                status = process.wait(15)
-            except subprocess.TimeoutExpired:
-                raise Failure("the program did not end within 15 s of its window being closed") from None
+            status = close_and_wait(display, window, process)
         finally:
             if listener is not None:
                 listener.close()

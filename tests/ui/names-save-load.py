@@ -19,8 +19,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from xsession import (Display, SessionError, portable_copy, start_game, start_x_server, stop,  # noqa: E402
-                      wait_for)
+from xsession import (Display, SessionError, close_and_wait, portable_copy, start_game,  # noqa: E402
+                      start_x_server, stop, wait_for)
 
 # Each name with "&" beside the same name without it; the first is the settings file's.
 NAMES = [("A&B", "AB"), ("&&", ""), ("&", ""), ("Ира&", "Ира")]
@@ -176,11 +176,7 @@ def run(build):
         if failures:
             raise Failure("\n".join(failures))
 
-        display.close_window(window)
-        try:
-            status = process.wait(15)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program did not end within 15 s of its window being closed") from None
+        status = close_and_wait(display, window, process)
         if status != 0:
             raise Failure(f"the program ended with status {status}")
     except (SessionError, Failure) as error:

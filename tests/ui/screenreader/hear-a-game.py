@@ -19,7 +19,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools"))
-from xsession import Display, SessionError, die_with_parent, portable_copy, start_x_server, stop, wait_for  # noqa: E402
+from xsession import (Display, SessionError, close_and_wait, die_with_parent, portable_copy,  # noqa: E402
+                      start_x_server, stop, wait_for)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SKIP = 77
@@ -279,11 +280,7 @@ def play(build, maker, home):
         log.mark()
         send(["Escape"])
         wait_for("the hall of fame to close", lambda: shown_window("Рекорды Gemrow") is None)
-        display.close_window(window)
-        try:
-            status = game.wait(15)
-        except subprocess.TimeoutExpired:
-            raise Failure("the game did not end within 15 s of its window being closed") from None
+        status = close_and_wait(display, window, game)
         if status != 0:
             raise Failure(f"the game ended with status {status}")
     finally:
