@@ -21,7 +21,7 @@ namespace {
 
 // Header, then the ten places and the eleventh slot, which lies below the visible rows.
 constexpr int kColumns = 4;
-constexpr int kDataRows = gemrow::kHallSlots;
+constexpr int kDataRows = gemrow::kHallSlotsWithNewcomer;
 constexpr int kRowHeight = 24;
 constexpr int kColumnWidths[kColumns] = {50, 101, 60, 70};
 // A Qt section holds its cell and the grid line after it; the sizes above are the cells' own. So the
@@ -129,7 +129,7 @@ void TFormTop10::RefreshHallOfFame()
 
 void TFormTop10::ShowTable()
 {
-    for (int row = 0; row < gemrow::kHallSize; ++row) {
+    for (int row = 0; row < gemrow::kHallRankedPlaces; ++row) {
         const gemrow::THallEntry& entry = m_state.HallOfFame[row];
         StringGridTop10->item(row, 0)->setText(QString::number(row + 1));
         StringGridTop10->item(row, 1)->setText(gemrow::FromShortString(entry.Name));
@@ -149,7 +149,7 @@ void TFormTop10::FormShow()
 {
     RefreshHallOfFame();
     // With place 11 the marked cell lies in the hidden row and nothing visible is marked.
-    StringGridTop10->setCurrentCell(std::clamp(m_state.HallPlace, 1, gemrow::kHallSlots) - 1, 0);
+    StringGridTop10->setCurrentCell(std::clamp(m_state.HallPlace, 1, gemrow::kHallSlotsWithNewcomer) - 1, 0);
     StringGridTop10->scrollToTop();
     ButtonOk->setFocus();
 }

@@ -16,8 +16,9 @@ inline constexpr int kColorCount = 7;
 inline constexpr int kNextCount = 3;
 // A drop that leaves this many balls or more ends the game: too few cells remain for three announcements.
 inline constexpr int kFullBoard = 79;
-inline constexpr int kHallSize = 10;
-inline constexpr int kHallSlots = 11;
+// The hall of fame ranks ten places; its table has one slot more, below them, which takes each new result.
+inline constexpr int kHallRankedPlaces = 10;
+inline constexpr int kHallSlotsWithNewcomer = kHallRankedPlaces + 1;
 
 // Cell codes: 0 empty, 1..7 a ball, 20 + c an empty cell announced for colour c, -k a path or wave cell.
 inline constexpr std::int32_t kEmptyCell = 0;
@@ -171,8 +172,8 @@ struct PlayerSettings {
 // HallUnwritten, what is still to be written, change only through the operations there.
 struct HallState {
     // Slots 1..11 at indexes 0..10: slots 1..10 are the table in rank order, slot 11 takes each new result.
-    std::array<THallEntry, kHallSlots> HallOfFame{};
-    std::int32_t HallPlace = kHallSlots; // slot of the newest result; 11 when it did not enter the ten
+    std::array<THallEntry, kHallSlotsWithNewcomer> HallOfFame{};
+    std::int32_t HallPlace = kHallSlotsWithNewcomer; // slot of the newest result; 11 when it did not enter the ten
     bool HallDirty = false;
     // Results of this run that entered the ten and have not reached the file yet, oldest first. Another copy of
     // the game may write the file meanwhile; these are entered into what it wrote before the next write.

@@ -20,8 +20,8 @@ double RankTime(double t)
 void Passes(HallState& state, bool followNewcomer)
 {
     auto& slots = state.HallOfFame;
-    for (int pass = 1; pass <= kHallSize; ++pass) {
-        for (int i = 1; i <= kHallSlots - pass; ++i) {
+    for (int pass = 1; pass <= kHallRankedPlaces; ++pass) {
+        for (int i = 1; i <= kHallSlotsWithNewcomer - pass; ++i) {
             if (RanksBelow(slots[i - 1], slots[i])) {
                 std::swap(slots[i - 1], slots[i]);
                 if (followNewcomer && state.HallPlace == i + 1)
@@ -34,7 +34,7 @@ void Passes(HallState& state, bool followNewcomer)
 // A result takes slot 11 and the sort places it.
 void Place(HallState& state, const THallEntry& result)
 {
-    state.HallOfFame[kHallSlots - 1] = result;
+    state.HallOfFame[kHallSlotsWithNewcomer - 1] = result;
     SortHallOfFame(state);
 }
 
@@ -54,7 +54,7 @@ bool RanksBelow(const THallEntry& a, const THallEntry& b)
 
 void ResetHallOfFame(HallState& state)
 {
-    state.HallPlace = kHallSlots;
+    state.HallPlace = kHallSlotsWithNewcomer;
     state.HallOfFame.fill(DefaultHallEntry());
     state.HallDirty = false;
     state.HallUnwritten.clear();
@@ -62,7 +62,7 @@ void ResetHallOfFame(HallState& state)
 
 void SortHallOfFame(HallState& state)
 {
-    state.HallPlace = kHallSlots;
+    state.HallPlace = kHallSlotsWithNewcomer;
     Passes(state, true);
 }
 
@@ -74,7 +74,7 @@ void RankHallOfFame(HallState& state)
 void EnterHallOfFame(HallState& state, const THallEntry& result)
 {
     Place(state, result);
-    state.HallDirty = state.HallPlace <= kHallSize;
+    state.HallDirty = state.HallPlace <= kHallRankedPlaces;
     if (state.HallDirty)
         state.HallUnwritten.push_back(result);
 }
@@ -96,13 +96,13 @@ void HallOfFameWriteFailed(HallState& state)
     state.HallDirty = false;
 }
 
-void MergeHallOfFame(HallState& state, const std::array<THallEntry, kHallSize>& stored)
+void MergeHallOfFame(HallState& state, const std::array<THallEntry, kHallRankedPlaces>& stored)
 {
     auto& slots = state.HallOfFame;
     std::copy(stored.begin(), stored.end(), slots.begin());
-    slots[kHallSlots - 1] = DefaultHallEntry();
+    slots[kHallSlotsWithNewcomer - 1] = DefaultHallEntry();
     RankHallOfFame(state);
-    state.HallPlace = kHallSlots;
+    state.HallPlace = kHallSlotsWithNewcomer;
     for (const THallEntry& result : state.HallUnwritten)
         Place(state, result);
 }

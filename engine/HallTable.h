@@ -39,6 +39,6 @@ void HallOfFameWriteFailed(HallState& state);
 // table. So a stored entry stays above one of ours with equal points and time, and an older one of ours above a
 // newer. HallPlace follows the newest: 11 when the ten leave it out, or when there is none. The results stay
 // unwritten until the write.
-void MergeHallOfFame(HallState& state, const std::array<THallEntry, kHallSize>& stored);
+void MergeHallOfFame(HallState& state, const std::array<THallEntry, kHallRankedPlaces>& stored);
 
 } // namespace gemrow

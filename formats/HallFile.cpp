@@ -54,17 +54,18 @@ HallFileContent ReadHallFile(const QString& path)
         content.status = HallFileStatus::ReadFailed;
         return content;
     }
-    for (int i = 0; i < kHallSize; ++i)
+    for (int i = 0; i < kHallRankedPlaces; ++i)
         content.records[i] = DecodeHallRecord(QByteArrayView(bytes).sliced(i * kHallRecordSize, kHallRecordSize));
     content.status = HallFileStatus::Loaded;
     return content;
 }
 
-bool WriteHallFile(const QString& path, const std::array<THallEntry, kHallSlots>& table, MissingFolders folders)
+bool WriteHallFile(const QString& path, const std::array<THallEntry, kHallSlotsWithNewcomer>& table,
+                   MissingFolders folders)
 {
     QByteArray bytes;
     bytes.reserve(kHallFileSize);
-    for (int i = 0; i < kHallSize; ++i)
+    for (int i = 0; i < kHallRankedPlaces; ++i)
         bytes += EncodeHallRecord(table[i]);
 
     return ReplaceFileContents(path, bytes, folders);

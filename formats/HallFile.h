@@ -20,9 +20,9 @@
 namespace gemrow {
 
 inline constexpr int kHallRecordSize = 33;
-inline constexpr int kHallFileSize = kHallSize * kHallRecordSize;
+inline constexpr int kHallFileSize = kHallRankedPlaces * kHallRecordSize;
 
-using HallRecords = std::array<THallEntry, kHallSize>;
+using HallRecords = std::array<THallEntry, kHallRankedPlaces>;
 
 enum class HallFileStatus {
     Loaded,
@@ -41,7 +41,7 @@ HallFileContent ReadHallFile(const QString& path);
 
 // Writes slots 1 to 10 of the table at once (a temporary beside the file, then a rename): false when the
 // file could not be created or written, and then the old file is whole.
-[[nodiscard]] bool WriteHallFile(const QString& path, const std::array<THallEntry, kHallSlots>& table,
+[[nodiscard]] bool WriteHallFile(const QString& path, const std::array<THallEntry, kHallSlotsWithNewcomer>& table,
                                  MissingFolders folders = MissingFolders::Fail);
 
 QByteArray EncodeHallRecord(const THallEntry& entry);

@@ -10,8 +10,8 @@ namespace gemrow {
 struct GameResult {
     std::int32_t Score = 0;
     double PlayTime = 0.0;          // days
-    std::int32_t Place = kHallSlots; // 1..10 in the ten, 11 outside them
-    bool EnteredTheTen() const { return Place <= kHallSize; }
+    std::int32_t Place = kHallSlotsWithNewcomer; // 1..10 in the ten, 11 outside them
+    bool EnteredTheTen() const { return Place <= kHallRankedPlaces; }
 };
 
 // The game's name, score and play time enter the hall of fame table (EnterHallOfFame), which marks a table

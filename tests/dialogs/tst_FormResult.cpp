@@ -33,7 +33,7 @@ THallEntry Entry(const QString& name, std::int32_t points, double seconds)
 QByteArray RankedFile()
 {
     QByteArray bytes;
-    for (int i = 1; i <= kHallSize; ++i)
+    for (int i = 1; i <= kHallRankedPlaces; ++i)
         bytes += EncodeHallRecord(Entry(QStringLiteral("Игрок %1").arg(i), 101 - i, 59 + i));
     return bytes;
 }

@@ -46,7 +46,7 @@ std::vector<THallEntry> Ranked(int count)
     return entries;
 }
 
-QByteArray DefaultFile() { return FileOf(std::vector<THallEntry>(kHallSize, DefaultHallEntry())); }
+QByteArray DefaultFile() { return FileOf(std::vector<THallEntry>(kHallRankedPlaces, DefaultHallEntry())); }
 
 // A game ends as the result dialog records it.
 void Finish(GameState& state, const QString& name, std::int32_t points, double seconds)
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(f.Row(0), row1);
         QCOMPARE(f.Row(9), row10);
         QCOMPARE(f.Row(10), QStringLiteral("|||"));
-        QCOMPARE(f.state.HallPlace, kHallSlots);
+        QCOMPARE(f.state.HallPlace, kHallSlotsWithNewcomer);
         QVERIFY(!f.state.HallDirty);
         QCOMPARE(f.services.Calls("UpdateScoreLabels").size(), std::size_t(1));
         // Loading never writes, not even to put the records in order.
@@ -230,7 +230,7 @@ private slots:
         QVERIFY(viewport.contains(f.grid->visualItemRect(f.grid->item(9, 3)).topLeft()));
         QVERIFY(!viewport.intersects(f.grid->visualItemRect(f.grid->item(10, 0))));
         f.dialog->hide();
-        f.state.HallPlace = kHallSlots;
+        f.state.HallPlace = kHallSlotsWithNewcomer;
         f.dialog->show();
         QCOMPARE(f.grid->currentRow(), 10);
         QVERIFY(!viewport.intersects(f.grid->visualItemRect(f.grid->item(10, 0))));
@@ -249,7 +249,7 @@ private slots:
         QTest::mouseClick(f.Button("ButtonClear"), Qt::LeftButton);
         QCOMPARE(test::ReadAll(Path()), DefaultFile());
         QVERIFY(!f.state.HallDirty);
-        QCOMPARE(f.state.HallPlace, kHallSlots);
+        QCOMPARE(f.state.HallPlace, kHallSlotsWithNewcomer);
         QCOMPARE(f.Row(0), QStringLiteral("1|Инкогнито|0|0:00:00"));
         QCOMPARE(f.services.log, std::vector<std::string>{"UpdateScoreLabels"});
         QCOMPARE(f.grid->currentRow(), 3); // Clear leaves the marked cell where it was
@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(second.state.HallPlace, marked + 1);
         QCOMPARE(second.services.log, std::vector<std::string>{"UpdateScoreLabels"});
         std::vector<THallEntry> written;
-        for (int i = 0; i < kHallSize; ++i)
+        for (int i = 0; i < kHallRankedPlaces; ++i)
             written.push_back(second.state.HallOfFame[i]);
         QCOMPARE(test::ReadAll(Path()), FileOf(written));
     }

@@ -105,7 +105,7 @@ private slots:
         QFETCH(QString, name);
         const QString path = m_dir->filePath(QStringLiteral("gemrow.hof"));
         QByteArray bytes = EncodeHallRecord({ToPlayerName(name), 100, 60 / 86400.0});
-        for (int i = 1; i < kHallSize; ++i)
+        for (int i = 1; i < kHallRankedPlaces; ++i)
             bytes += EncodeHallRecord(DefaultHallEntry());
         QVERIFY(test::WriteAll(path, bytes));
 

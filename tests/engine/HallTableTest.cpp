@@ -76,7 +76,7 @@ TEST(HallTableTest, NewcomerRisesPastEveryEntryThatRanksStrictlyBelowIt)
         std::vector<std::string> others = Names(st);
         others.erase(others.begin() + (c.place - 1));
         std::vector<std::string> before;
-        for (int i = 0; i < kHallSize; ++i)
+        for (int i = 0; i < kHallRankedPlaces; ++i)
             before.emplace_back(table[i].Name.View());
         EXPECT_EQ(others, before);
     }
@@ -174,7 +174,7 @@ TEST(HallTableTest, MergeEntersThisRunsUnwrittenResultsIntoTheStoredTen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::array<THallEntry, kHallSize> stored;
+        std::array<THallEntry, kHallRankedPlaces> stored;
         stored.fill(DefaultHallEntry());
         std::copy(c.stored.begin(), c.stored.end(), stored.begin());
         GameState st;

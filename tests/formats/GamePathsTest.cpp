@@ -206,7 +206,7 @@ TEST_F(GamePathsTest, TheFirstWritesMakeThePlayersFoldersAndASecondStartReadsThe
     state.PlayerName = PlayerNameText::FromBytes("Installed");
     state.SoundMove = false;
     ASSERT_EQ(WriteSettings(paths.settings.path, state, paths.settings.folders), std::nullopt);
-    std::array<THallEntry, kHallSlots> table;
+    std::array<THallEntry, kHallSlotsWithNewcomer> table;
     table.fill(THallEntry{PlayerNameText::FromBytes("Installed"), 25, 0.01});
     ASSERT_TRUE(WriteHallFile(paths.hallOfFame.path, table, paths.hallOfFame.folders));
 

@@ -22,10 +22,10 @@ THallEntry Entry(const QString& name, std::int32_t points, double time)
     return {ToPlayerName(name), points, time};
 }
 
-std::array<THallEntry, kHallSlots> Table()
+std::array<THallEntry, kHallSlotsWithNewcomer> Table()
 {
-    std::array<THallEntry, kHallSlots> table;
-    for (int i = 0; i < kHallSlots; ++i)
+    std::array<THallEntry, kHallSlotsWithNewcomer> table;
+    for (int i = 0; i < kHallSlotsWithNewcomer; ++i)
         table[i] = Entry(QStringLiteral("Игрок %1").arg(i + 1), 1000 - i, i / 86400.0);
     return table;
 }
@@ -108,7 +108,7 @@ TEST_F(HallFileTest, AFailedWriteKeepsTheOldFileWhole)
     EXPECT_FALSE(WriteHallFile(m_dir.filePath("dir.hof"), Table()));
     EXPECT_FALSE(WriteHallFile(m_dir.filePath("missing/gemrow.hof"), Table()));
 
-    std::array<THallEntry, kHallSlots> defaults;
+    std::array<THallEntry, kHallSlotsWithNewcomer> defaults;
     defaults.fill(DefaultHallEntry());
     ASSERT_TRUE(WriteHallFile(Path(), defaults));
     const QByteArray old = test::ReadAll(Path()).value_or("");

@@ -52,7 +52,7 @@ struct Copy {
 
 QByteArray StoredBytes(std::vector<THallEntry> ten)
 {
-    ten.resize(kHallSize, DefaultHallEntry());
+    ten.resize(kHallRankedPlaces, DefaultHallEntry());
     QByteArray bytes;
     for (const THallEntry& entry : ten)
         bytes += EncodeHallRecord(entry);
@@ -62,7 +62,7 @@ QByteArray StoredBytes(std::vector<THallEntry> ten)
 // Slots 1 to 10 as the file would hold them.
 QByteArray TenOf(const GameState& state)
 {
-    return StoredBytes({state.HallOfFame.begin(), state.HallOfFame.begin() + kHallSize});
+    return StoredBytes({state.HallOfFame.begin(), state.HallOfFame.begin() + kHallRankedPlaces});
 }
 
 class HallStoreTest : public ::testing::Test {
@@ -101,7 +101,7 @@ TEST_F(HallStoreTest, TwoCopiesRunningAtOnceKeepEachOthersResults)
 TEST_F(HallStoreTest, TheOtherCopysTenCanPushThisCopysResultOut)
 {
     std::vector<THallEntry> theirs;
-    for (int i = 0; i < kHallSize; ++i)
+    for (int i = 0; i < kHallRankedPlaces; ++i)
         theirs.push_back(Result("Theirs", 100 - i, 5));
     Copy ours(Path());
     ASSERT_TRUE(test::WriteAll(Path(), StoredBytes(theirs)));
@@ -111,7 +111,7 @@ TEST_F(HallStoreTest, TheOtherCopysTenCanPushThisCopysResultOut)
     ASSERT_TRUE(ours.Store());
 
     EXPECT_EQ(test::ReadAll(Path()), StoredBytes(theirs));
-    EXPECT_EQ(ours.state.HallPlace, kHallSlots);
+    EXPECT_EQ(ours.state.HallPlace, kHallSlotsWithNewcomer);
     EXPECT_EQ(ours.state.HallOfFame[0], theirs[0]);
 }
 

@@ -85,10 +85,10 @@ Reader Settings()
             }};
 }
 
-std::array<THallEntry, kHallSize> HallRecords()
+std::array<THallEntry, kHallRankedPlaces> HallRecords()
 {
-    std::array<THallEntry, kHallSize> records;
-    for (int i = 0; i < kHallSize; ++i)
+    std::array<THallEntry, kHallRankedPlaces> records;
+    for (int i = 0; i < kHallRankedPlaces; ++i)
         records[i] = THallEntry{test::Name(QStringLiteral("Игрок %1").arg(i + 1)), 1000 - i, i / 86400.0};
     return records;
 }

@@ -45,10 +45,10 @@ GameState NewSettings()
     return state;
 }
 
-std::array<THallEntry, kHallSlots> NewTable()
+std::array<THallEntry, kHallSlotsWithNewcomer> NewTable()
 {
-    std::array<THallEntry, kHallSlots> table;
-    for (int i = 0; i < kHallSlots; ++i)
+    std::array<THallEntry, kHallSlotsWithNewcomer> table;
+    for (int i = 0; i < kHallSlotsWithNewcomer; ++i)
         table[i] = THallEntry{PlayerNameText::FromBytes("Player"), 900 - i, i / 1440.0};
     return table;
 }
@@ -56,7 +56,7 @@ std::array<THallEntry, kHallSlots> NewTable()
 QByteArray OldHallFile()
 {
     QByteArray bytes;
-    for (int i = 0; i < kHallSize; ++i)
+    for (int i = 0; i < kHallRankedPlaces; ++i)
         bytes += EncodeHallRecord(THallEntry{PlayerNameText::FromBytes("Old"), 10 - i, 0.01});
     return bytes;
 }

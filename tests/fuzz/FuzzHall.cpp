@@ -35,7 +35,7 @@ void CheckRecord(QByteArrayView record, const THallEntry& entry)
 void ShowAndPlace(GameState& state)
 {
     RankHallOfFame(state);
-    for (int i = 1; i < kHallSlots; ++i)
+    for (int i = 1; i < kHallSlotsWithNewcomer; ++i)
         FUZZ_CHECK(!RanksBelow(state.HallOfFame[i - 1], state.HallOfFame[i]));
     for (const THallEntry& entry : state.HallOfFame) {
         const QString shown = FromShortString(entry.Name);
@@ -46,8 +46,8 @@ void ShowAndPlace(GameState& state)
     }
 
     EnterHallOfFame(state, THallEntry{PlayerNameText::FromBytes("Newcomer"), 100, 0.01});
-    FUZZ_CHECK(state.HallPlace >= 1 && state.HallPlace <= kHallSlots);
-    for (int i = 1; i < kHallSlots; ++i)
+    FUZZ_CHECK(state.HallPlace >= 1 && state.HallPlace <= kHallSlotsWithNewcomer);
+    for (int i = 1; i < kHallSlotsWithNewcomer; ++i)
         FUZZ_CHECK(!RanksBelow(state.HallOfFame[i - 1], state.HallOfFame[i]));
 }
 
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(content.status == HallFileStatus::Loaded);
-    for (int i = 0; i < kHallSize; ++i)
+    for (int i = 0; i < kHallRankedPlaces; ++i)
         CheckRecord(bytes.sliced(i * kHallRecordSize, kHallRecordSize), content.records[i]);
 
     GameState state;
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(written.size() == kHallFileSize);
     const HallFileContent reread = ReadHallFile(path);
     FUZZ_CHECK(reread.status == HallFileStatus::Loaded);
-    for (int i = 0; i < kHallSize; ++i)
+    for (int i = 0; i < kHallRankedPlaces; ++i)
         FUZZ_CHECK(EncodeHallRecord(reread.records[i]) == EncodeHallRecord(state.HallOfFame[i]));
     return 0;
 }

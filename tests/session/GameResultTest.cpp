@@ -12,7 +12,7 @@ GameState TableOfTen()
 {
     GameState st;
     ResetHallOfFame(st);
-    for (int i = 0; i < kHallSize; ++i)
+    for (int i = 0; i < kHallRankedPlaces; ++i)
         st.HallOfFame[i] = THallEntry{PlayerNameText::FromBytes("Old"), 100 - 10 * i, 10.0 / 1440};
     st.PlayerName = PlayerNameText::FromBytes("New");
     return st;
@@ -39,8 +39,8 @@ TEST(RecordResult, PlacesTheGameAndMarksAChangedTable)
         EXPECT_EQ(result.Place, c.place) << c.score;
         EXPECT_EQ(result.Score, c.score);
         EXPECT_EQ(st.HallPlace, c.place);
-        EXPECT_EQ(st.HallDirty, c.place <= kHallSize) << c.score;
-        EXPECT_EQ(result.EnteredTheTen(), c.place <= kHallSize);
+        EXPECT_EQ(st.HallDirty, c.place <= kHallRankedPlaces) << c.score;
+        EXPECT_EQ(result.EnteredTheTen(), c.place <= kHallRankedPlaces);
         if (result.EnteredTheTen()) {
             EXPECT_EQ(st.HallOfFame[c.place - 1], (THallEntry{st.PlayerName, c.score, c.playTime}));
         }
