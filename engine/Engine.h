@@ -32,7 +32,10 @@ enum class ReleaseResult { Ignored, Selected, Moved, NoPath };
 
 class Engine {
 public:
-    Engine(GameState& state, WindowServices& window, SystemServices& system) : st(state), ws(window), sys(system) {}
+    Engine(GameState& state, WindowServices& window, SystemServices& system)
+        : m_state(state), m_window(window), m_system(system)
+    {
+    }
 
     // Ball placement and the end of a game.
     void NewGame();
@@ -69,9 +72,9 @@ private:
     std::int32_t RandomColor();
     void RemoveRun(CellPos start, int dcol, int drow, int length);
 
-    GameState& st;
-    WindowServices& ws;
-    SystemServices& sys;
+    GameState& m_state;
+    WindowServices& m_window;
+    SystemServices& m_system;
     // The cell under the last plain left press.
     std::int32_t DownCol = 0;
     std::int32_t DownRow = 0;

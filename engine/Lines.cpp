@@ -31,26 +31,26 @@ int RunLength(const Grid& field, int col, int row, Direction d)
 
 void Engine::RemoveRun(CellPos start, int dcol, int drow, int length)
 {
-    int passes = st.AnimateDelete ? 3 : 1;
+    int passes = m_state.AnimateDelete ? 3 : 1;
     for (;;) {
-        st.WaveField = st.Field;
+        m_state.WaveField = m_state.Field;
         for (int i = 0; i < length; ++i)
             ClearCell(CellPos{static_cast<std::uint8_t>(start.col + i * dcol),
                               static_cast<std::uint8_t>(start.row + i * drow)});
         --passes;
-        ws.RepaintGameField();
-        sys.Sleep(kFrameMilliseconds);
+        m_window.RepaintGameField();
+        m_system.Sleep(kFrameMilliseconds);
         if (passes == 0)
             break;
-        st.Field = st.WaveField;
-        ws.RepaintGameField();
-        sys.Sleep(kFrameMilliseconds);
+        m_state.Field = m_state.WaveField;
+        m_window.RepaintGameField();
+        m_system.Sleep(kFrameMilliseconds);
     }
-    st.Score += length * (length - 4);
-    ws.UpdateScoreLabels();
-    if (st.WantsCue(SoundCue::Delete))
-        ws.PlaySoundCue(SoundCue::Delete);
-    st.BallCount -= length;
+    m_state.Score += length * (length - 4);
+    m_window.UpdateScoreLabels();
+    if (m_state.WantsCue(SoundCue::Delete))
+        m_window.PlaySoundCue(SoundCue::Delete);
+    m_state.BallCount -= length;
 }
 
 bool Engine::RemoveLines()
@@ -58,11 +58,11 @@ bool Engine::RemoveLines()
     bool removed = false;
     for (int row = 0; row < kBoardSize; ++row) {
         for (int col = 0; col < kBoardSize; ++col) {
-            const std::int32_t code = st.Field[col][row];
+            const std::int32_t code = m_state.Field[col][row];
             if (code == kEmptyCell || code > kAnnouncedBase)
                 continue;
             for (const Direction d : kDirections) {
-                const int length = RunLength(st.Field, col, row, d);
+                const int length = RunLength(m_state.Field, col, row, d);
                 if (length >= kMinRun) {
                     RemoveRun(CellPos{static_cast<std::uint8_t>(col), static_cast<std::uint8_t>(row)}, d.dcol,
                               d.drow, length);

@@ -33,8 +33,8 @@ bool Engine::MarkNeighbours(std::uint8_t col, std::uint8_t row, std::int32_t k)
     for (int d = 0; d < 4; ++d) {
         const int c = col + kDirCol[d];
         const int r = row + kDirRow[d];
-        if (OnBoard(c, r) && IsFree(st.WaveField[c][r])) {
-            st.WaveField[c][r] = -k;
+        if (OnBoard(c, r) && IsFree(m_state.WaveField[c][r])) {
+            m_state.WaveField[c][r] = -k;
             marked = true;
         }
     }
@@ -43,16 +43,16 @@ bool Engine::MarkNeighbours(std::uint8_t col, std::uint8_t row, std::int32_t k)
 
 void Engine::MarkPathStep(CellPos& current, std::int32_t s)
 {
-    st.Field[current.col][current.row] = st.WaveField[current.col][current.row];
-    StepTowards(st.WaveField, current, -(s - 1));
+    m_state.Field[current.col][current.row] = m_state.WaveField[current.col][current.row];
+    StepTowards(m_state.WaveField, current, -(s - 1));
 }
 
 void Engine::StepBall(CellPos& current, std::int32_t s)
 {
-    const std::int32_t ball = st.Field[current.col][current.row];
+    const std::int32_t ball = m_state.Field[current.col][current.row];
     ClearCell(current);
-    if (StepTowards(st.Field, current, -s))
-        st.Field[current.col][current.row] = ball;
+    if (StepTowards(m_state.Field, current, -s))
+        m_state.Field[current.col][current.row] = ball;
 }
 
 // An announced landing cell gets its announcement back; any other cell becomes empty.
@@ -60,19 +60,19 @@ void Engine::ClearCell(CellPos cell)
 {
     std::int32_t code = kEmptyCell;
     for (int slot = 0; slot < kNextCount; ++slot) {
-        if (st.NextPos[slot] == cell) {
-            code = kAnnouncedBase + st.NextColors[slot];
+        if (m_state.NextPos[slot] == cell) {
+            code = kAnnouncedBase + m_state.NextColors[slot];
             break;
         }
     }
-    st.Field[cell.col][cell.row] = code;
+    m_state.Field[cell.col][cell.row] = code;
 }
 
 bool Engine::FindPathAndMove()
 {
-    st.WaveField = st.Field;
+    m_state.WaveField = m_state.Field;
     std::uint8_t k = 1;
-    bool changed = MarkNeighbours(st.SelCol, st.SelRow, 1);
+    bool changed = MarkNeighbours(m_state.SelCol, m_state.SelRow, 1);
     // Each sweep expands only the cells of the previous distance, so every reached cell ends up holding
     // minus its shortest distance whatever the sweep order.
     while (changed) {
@@ -80,39 +80,39 @@ bool Engine::FindPathAndMove()
         changed = false;
         for (std::uint8_t row = 0; row < kBoardSize; ++row)
             for (std::uint8_t col = 0; col < kBoardSize; ++col)
-                if (st.WaveField[col][row] == -(k - 1) && MarkNeighbours(col, row, k))
+                if (m_state.WaveField[col][row] == -(k - 1) && MarkNeighbours(col, row, k))
                     changed = true;
     }
 
-    const std::int32_t distance = st.WaveField[st.DestCol][st.DestRow];
+    const std::int32_t distance = m_state.WaveField[m_state.DestCol][m_state.DestRow];
     if (distance >= 0)
         return false;
 
-    st.TakeUndoSnapshot();
-    st.Selected = false;
+    m_state.TakeUndoSnapshot();
+    m_state.Selected = false;
 
-    if (!st.AnimateMove) {
+    if (!m_state.AnimateMove) {
         // Whatever the destination held is overwritten, and the start becomes empty even if it was
         // an announced cell: its marker then stays hidden until its ball drops.
-        st.Field[st.DestCol][st.DestRow] = st.Field[st.SelCol][st.SelRow];
-        st.Field[st.SelCol][st.SelRow] = kEmptyCell;
-        ws.RepaintGameField();
+        m_state.Field[m_state.DestCol][m_state.DestRow] = m_state.Field[m_state.SelCol][m_state.SelRow];
+        m_state.Field[m_state.SelCol][m_state.SelRow] = kEmptyCell;
+        m_window.RepaintGameField();
         return true;
     }
 
     const std::int32_t n = -distance;
-    CellPos current{st.DestCol, st.DestRow};
+    CellPos current{m_state.DestCol, m_state.DestRow};
     for (std::int32_t s = n; s >= 1; --s)
         MarkPathStep(current, s);
-    ws.RepaintGameField();
+    m_window.RepaintGameField();
 
-    current = CellPos{st.SelCol, st.SelRow};
+    current = CellPos{m_state.SelCol, m_state.SelRow};
     for (std::int32_t s = 1; s <= n; ++s) {
         StepBall(current, s);
-        ws.RepaintGameField();
-        if (st.WantsCue(SoundCue::Move))
-            ws.PlaySoundCue(SoundCue::Move);
-        sys.Sleep(kFrameMilliseconds);
+        m_window.RepaintGameField();
+        if (m_state.WantsCue(SoundCue::Move))
+            m_window.PlaySoundCue(SoundCue::Move);
+        m_system.Sleep(kFrameMilliseconds);
     }
     return true;
 }

@@ -5,7 +5,7 @@ namespace gemrow {
 
 std::int32_t Engine::RandomColor()
 {
-    return 1 + sys.RandomBelow(kColorCount);
+    return 1 + m_system.RandomBelow(kColorCount);
 }
 
 // Column first, then row, again and again until the cell holds exactly 0. Ends as long as BallCount is
@@ -13,60 +13,60 @@ std::int32_t Engine::RandomColor()
 CellPos Engine::RandomEmptyCell()
 {
     for (;;) {
-        const int col = sys.RandomBelow(kBoardSize);
-        const int row = sys.RandomBelow(kBoardSize);
-        if (st.Field[col][row] == kEmptyCell)
+        const int col = m_system.RandomBelow(kBoardSize);
+        const int row = m_system.RandomBelow(kBoardSize);
+        if (m_state.Field[col][row] == kEmptyCell)
             return CellPos{static_cast<std::uint8_t>(col), static_cast<std::uint8_t>(row)};
     }
 }
 
 void Engine::SetGameMenus(bool playing)
 {
-    ws.SetMenuEnabled(MenuItem::MenuPause, playing);
-    ws.SetMenuEnabled(MenuItem::MenuSave, playing);
-    ws.SetMenuEnabled(MenuItem::MenuEnd, playing);
+    m_window.SetMenuEnabled(MenuItem::MenuPause, playing);
+    m_window.SetMenuEnabled(MenuItem::MenuSave, playing);
+    m_window.SetMenuEnabled(MenuItem::MenuEnd, playing);
 }
 
 void Engine::ForgetUndo()
 {
-    st.UndoAvailable = false;
-    ws.SetMenuEnabled(MenuItem::MenuBack, false);
+    m_state.UndoAvailable = false;
+    m_window.SetMenuEnabled(MenuItem::MenuBack, false);
 }
 
 void Engine::NewGame()
 {
-    st.Score = 0;
-    ws.UpdateScoreLabels();
-    st.Field = Grid{};
+    m_state.Score = 0;
+    m_window.UpdateScoreLabels();
+    m_state.Field = Grid{};
     // Position before colour here; the announcement draws the colour first.
     for (int i = 0; i < 3; ++i) {
         const CellPos cell = RandomEmptyCell();
-        st.Field[cell.col][cell.row] = RandomColor();
+        m_state.Field[cell.col][cell.row] = RandomColor();
     }
-    st.BallCount = 3;
+    m_state.BallCount = 3;
     GenerateNextBalls();
-    st.StartPlaying();
+    m_state.StartPlaying();
     SetGameMenus(true);
     ForgetUndo();
-    st.Selected = false;
-    ws.RepaintNextBalls();
-    ws.RepaintGameField();
-    st.StartTime = sys.CurrentTime();
-    ws.StartGameTimer();
+    m_state.Selected = false;
+    m_window.RepaintNextBalls();
+    m_window.RepaintGameField();
+    m_state.StartTime = m_system.CurrentTime();
+    m_window.StartGameTimer();
 }
 
 void Engine::GenerateNextBalls()
 {
-    if (st.BallCount >= kFullBoard) {
+    if (m_state.BallCount >= kFullBoard) {
         // NextColors and NextPos keep describing the balls just dropped.
         EndGame();
         return;
     }
     for (int slot = 0; slot < kNextCount; ++slot) {
-        st.NextColors[slot] = RandomColor();
+        m_state.NextColors[slot] = RandomColor();
         const CellPos cell = RandomEmptyCell();
-        st.Field[cell.col][cell.row] = kAnnouncedBase + st.NextColors[slot];
-        st.NextPos[slot] = cell;
+        m_state.Field[cell.col][cell.row] = kAnnouncedBase + m_state.NextColors[slot];
+        m_state.NextPos[slot] = cell;
     }
 }
 
@@ -74,15 +74,15 @@ void Engine::GenerateNextBalls()
 void Engine::PutNextBalls()
 {
     for (int slot = 0; slot < kNextCount; ++slot) {
-        CellPos cell = st.NextPos[slot];
-        const std::int32_t code = st.Field[cell.col][cell.row];
+        CellPos cell = m_state.NextPos[slot];
+        const std::int32_t code = m_state.Field[cell.col][cell.row];
         // A ball covers the landing cell: this slot's ball goes to a random empty cell instead.
         if (code > 0 && code < kAnnouncedBase)
             cell = RandomEmptyCell();
-        st.Field[cell.col][cell.row] = st.NextColors[slot];
+        m_state.Field[cell.col][cell.row] = m_state.NextColors[slot];
     }
-    ws.RepaintGameField();
-    st.BallCount += kNextCount;
+    m_window.RepaintGameField();
+    m_state.BallCount += kNextCount;
 }
 
 void Engine::DropNextBalls()
@@ -93,11 +93,11 @@ void Engine::DropNextBalls()
 
 void Engine::EndGame()
 {
-    ws.StopGameTimer();
+    m_window.StopGameTimer();
     ForgetUndo();
-    st.EndPlaying();
+    m_state.EndPlaying();
     SetGameMenus(false);
-    ws.ShowResultDialog();
+    m_window.ShowResultDialog();
 }
 
 } // namespace gemrow

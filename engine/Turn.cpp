@@ -14,36 +14,36 @@ void Engine::DrawGridGameFieldMouseDown(MouseButton button, ShiftState shift, in
 ReleaseResult Engine::DrawGridGameFieldMouseUp(MouseButton button, ShiftState shift, int col, int row)
 {
     if (button != MouseButton::Left || shift != 0 || col != DownCol || row != DownRow
-        || st.GameStatus != Status::Playing)
+        || m_state.GameStatus != Status::Playing)
         return ReleaseResult::Ignored;
     if (!OnBoard(col, row))
         return ReleaseResult::Ignored;
 
-    const std::int32_t v = st.Field[col][row];
+    const std::int32_t v = m_state.Field[col][row];
     if (IsBall(v)) {
-        st.Selected = true;
-        st.SelCol = static_cast<std::uint8_t>(col);
-        st.SelRow = static_cast<std::uint8_t>(row);
-        ws.RepaintGameField();
-        if (st.WantsCue(SoundCue::Select))
-            ws.PlaySoundCue(SoundCue::Select);
+        m_state.Selected = true;
+        m_state.SelCol = static_cast<std::uint8_t>(col);
+        m_state.SelRow = static_cast<std::uint8_t>(row);
+        m_window.RepaintGameField();
+        if (m_state.WantsCue(SoundCue::Select))
+            m_window.PlaySoundCue(SoundCue::Select);
         return ReleaseResult::Selected;
     }
-    if (!st.Selected || !IsFree(v))
+    if (!m_state.Selected || !IsFree(v))
         return ReleaseResult::Ignored;
 
-    st.DestCol = static_cast<std::uint8_t>(col);
-    st.DestRow = static_cast<std::uint8_t>(row);
+    m_state.DestCol = static_cast<std::uint8_t>(col);
+    m_state.DestRow = static_cast<std::uint8_t>(row);
     if (!FindPathAndMove()) {
-        if (st.WantsCue(SoundCue::Stop))
-            ws.PlaySoundCue(SoundCue::Stop);
+        if (m_state.WantsCue(SoundCue::Stop))
+            m_window.PlaySoundCue(SoundCue::Stop);
         return ReleaseResult::NoPath;
     }
-    st.UndoAvailable = true;
-    ws.SetMenuEnabled(MenuItem::MenuBack, true);
+    m_state.UndoAvailable = true;
+    m_window.SetMenuEnabled(MenuItem::MenuBack, true);
     RunTurn();
-    ws.RepaintGameField();
-    ws.RepaintNextBalls();
+    m_window.RepaintGameField();
+    m_window.RepaintNextBalls();
     return ReleaseResult::Moved;
 }
 
@@ -57,37 +57,37 @@ void Engine::RunTurn()
         return;
     }
     PutNextBalls();
-    if (st.BallCount < kFullBoard) {
+    if (m_state.BallCount < kFullBoard) {
         GenerateNextBalls();
         RemoveLines();
         return;
     }
     // Until the next announcement no cell is announced: a line through the balls just dropped must
     // leave their cells empty, not hand them back landing codes that no slot would ever fill.
-    const auto dropped = st.NextPos;
-    st.NextPos.fill(CellPos{kBoardSize, kBoardSize}); // matches no cell
+    const auto dropped = m_state.NextPos;
+    m_state.NextPos.fill(CellPos{kBoardSize, kBoardSize}); // matches no cell
     RemoveLines();
-    st.NextPos = dropped;
+    m_state.NextPos = dropped;
     GenerateNextBalls();
 }
 
 void Engine::DrawGridNextBallsClick()
 {
-    if (st.GameStatus != Status::Playing)
+    if (m_state.GameStatus != Status::Playing)
         return;
     DropNextBalls();
-    ws.RepaintNextBalls();
-    ws.RepaintGameField();
+    m_window.RepaintNextBalls();
+    m_window.RepaintGameField();
 }
 
 void Engine::MenuBackClick()
 {
     ForgetUndo();
-    st.RestoreUndoSnapshot();
-    st.Selected = false;
-    ws.RepaintGameField();
-    ws.RepaintNextBalls();
-    ws.UpdateScoreLabels();
+    m_state.RestoreUndoSnapshot();
+    m_state.Selected = false;
+    m_window.RepaintGameField();
+    m_window.RepaintNextBalls();
+    m_window.UpdateScoreLabels();
 }
 
 } // namespace gemrow

@@ -5,22 +5,22 @@ namespace gemrow {
 
 double PlayClock::PlayTime() const
 {
-    return sys.CurrentTime() - st.StartTime;
+    return m_system.CurrentTime() - m_state.StartTime;
 }
 
 bool PlayClock::Pause()
 {
-    if (!st.PausePlaying())
+    if (!m_state.PausePlaying())
         return false;
-    st.PauseTime = sys.CurrentTime();
+    m_state.PauseTime = m_system.CurrentTime();
     return true;
 }
 
 bool PlayClock::Resume()
 {
-    if (!st.ResumePlaying())
+    if (!m_state.ResumePlaying())
         return false;
-    st.StartTime = (sys.CurrentTime() - st.PauseTime) + st.StartTime;
+    m_state.StartTime = (m_system.CurrentTime() - m_state.PauseTime) + m_state.StartTime;
     return true;
 }
 
@@ -28,7 +28,7 @@ ClockTick PlayClock::Tick() const
 {
     ClockTick tick;
     tick.elapsed = PlayTime();
-    if (st.GameStatus != Status::Playing)
+    if (m_state.GameStatus != Status::Playing)
         return tick;
     tick.playing = true;
     // A whole day of play ends the game; written as a comparison so no time value is ever cast out of range.

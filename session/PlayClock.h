@@ -16,10 +16,10 @@ struct ClockTick {
 
 class PlayClock {
 public:
-    PlayClock(GameState& state, SystemServices& system) : st(state), sys(system) {}
+    PlayClock(GameState& state, SystemServices& system) : m_state(state), m_system(system) {}
 
     // The system's time, in days.
-    double Now() const { return sys.CurrentTime(); }
+    double Now() const { return m_system.CurrentTime(); }
     // Now minus StartTime: the play time so far, pauses not counted, in days.
     double PlayTime() const;
 
@@ -33,8 +33,8 @@ public:
     ClockTick Tick() const;
 
 private:
-    GameState& st;
-    SystemServices& sys;
+    GameState& m_state;
+    SystemServices& m_system;
 };
 
 } // namespace gemrow
