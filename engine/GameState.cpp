@@ -1,24 +1,48 @@
-// The undo snapshot, whose five copies always travel together, and the moves of the game's status.
+// The position as one value, the undo snapshot, whose five copies always travel together, and the moves of the
+// game's status.
 #include "GameState.h"
+
+#include <tuple>
 
 namespace gemrow {
 
+namespace {
+
+// A position's five parts by reference, in one order: a BoardPosition's or the live game's, which share their
+// names, or the undo snapshot's.
+template <class Position>
+auto PositionParts(Position& position)
+{
+    return std::tie(position.Field, position.NextColors, position.NextPos, position.Score, position.BallCount);
+}
+
+auto UndoParts(TurnState& state)
+{
+    return std::tie(state.UndoField, state.UndoNextColors, state.UndoNextPos, state.UndoScore, state.UndoBallCount);
+}
+
+} // namespace
+
+BoardPosition TurnState::Position() const
+{
+    BoardPosition position;
+    PositionParts(position) = PositionParts(*this);
+    return position;
+}
+
+void TurnState::SetPosition(const BoardPosition& position)
+{
+    PositionParts(*this) = PositionParts(position);
+}
+
 void TurnState::TakeUndoSnapshot()
 {
-    UndoField = Field;
-    UndoNextColors = NextColors;
-    UndoNextPos = NextPos;
-    UndoBallCount = BallCount;
-    UndoScore = Score;
+    UndoParts(*this) = PositionParts(*this);
 }
 
 void TurnState::RestoreUndoSnapshot()
 {
-    Field = UndoField;
-    NextColors = UndoNextColors;
-    NextPos = UndoNextPos;
-    BallCount = UndoBallCount;
-    Score = UndoScore;
+    PositionParts(*this) = UndoParts(*this);
 }
 
 void TurnState::ResetGameStatus()

@@ -45,6 +45,18 @@ struct CellPos {
 
 enum class Status : std::int32_t { Idle = 0, Playing = 1, Paused = 2, Over = 3 };
 
+// The board, the announcement and the counters at one moment: what an undo takes back, a saved game keeps and a
+// spoken turn compares. The members carry the game state's names for the same things.
+struct BoardPosition {
+    Grid Field{};
+    // Slot i (1..3) of the announcement lives at index i - 1.
+    std::array<std::int32_t, kNextCount> NextColors{};
+    std::array<CellPos, kNextCount> NextPos{};
+    std::int32_t Score = 0;
+    std::int32_t BallCount = 0;
+    friend bool operator==(const BoardPosition&, const BoardPosition&) = default;
+};
+
 // One hall of fame record; its file layout is the hall of fame file's business.
 struct THallEntry {
     PlayerNameText Name;
@@ -84,7 +96,11 @@ struct TurnState {
     // MenuBack is enabled exactly when this is true.
     bool UndoAvailable = false;
 
-    // Just before a move: the board, the announcement and the counters, as one unit.
+    // The board, the announcement and the counters, read or replaced as one value.
+    BoardPosition Position() const;
+    void SetPosition(const BoardPosition& position);
+
+    // Just before a move: the position, as one unit.
     void TakeUndoSnapshot();
     void RestoreUndoSnapshot();
 

@@ -70,11 +70,7 @@ TSavedGame SaveRecord(const GameState& state, std::string_view typedPassword, do
     TSavedGame game;
     game.PlayerName = state.PlayerName;
     game.Password = PasswordText::FromBytes(ScramblePassword(typedPassword));
-    game.Field = state.Field;
-    game.Score = state.Score;
-    game.BallCount = state.BallCount;
-    game.NextColors = state.NextColors;
-    game.NextPos = state.NextPos;
+    static_cast<BoardPosition&>(game) = state.Position();
     game.ElapsedTime = std::clamp(playTime, 0.0, 1.0);
     return game;
 }
@@ -82,11 +78,7 @@ TSavedGame SaveRecord(const GameState& state, std::string_view typedPassword, do
 void RestoreSavedGame(const TSavedGame& game, GameState& state, Engine& engine, double now)
 {
     state.PlayerName = game.PlayerName;
-    state.Field = game.Field;
-    state.Score = game.Score;
-    state.BallCount = game.BallCount;
-    state.NextColors = game.NextColors;
-    state.NextPos = game.NextPos;
+    state.SetPosition(game);
     engine.ForgetUndo();
     state.Selected = false;
     engine.SetGameMenus(true);

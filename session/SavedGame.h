@@ -26,7 +26,8 @@ inline constexpr std::int32_t kMaxSavedScore = 1'000'000'000;
 // so the result is only ever handled by its length.
 std::string ScramblePassword(std::string_view text);
 
-struct TSavedGame {
+// The board, the announcement, the score and the ball count are the position it inherits.
+struct TSavedGame : BoardPosition {
     std::uint8_t VersionMajor = kSavedVersionMajor;
     std::uint8_t VersionMinor = kSavedVersionMinor;
     PlayerNameText PlayerName; // a stored length above 20 is taken as 20
@@ -34,11 +35,6 @@ struct TSavedGame {
     // Set by decoding when the stored length byte exceeds 12: no entry of at most 12 characters can match.
     // Never written: the program only writes records it built itself.
     bool PasswordOverlong = false;
-    Grid Field{};
-    std::int32_t Score = 0;
-    std::int32_t BallCount = 0;
-    std::array<std::int32_t, kNextCount> NextColors{};
-    std::array<CellPos, kNextCount> NextPos{};
     double ElapsedTime = 0.0; // days
 
     friend bool operator==(const TSavedGame&, const TSavedGame&) = default;

@@ -194,17 +194,8 @@ void TellUndo(const TurnFacts& facts, QStringList& said)
 
 BoardFacts BoardFacts::Of(const TurnState& state)
 {
-    BoardFacts facts;
-    facts.Field = state.Field;
-    facts.NextColors = state.NextColors;
-    facts.NextPos = state.NextPos;
-    facts.Score = state.Score;
-    facts.BallCount = state.BallCount;
-    facts.Selected = state.Selected;
-    facts.Sel = CellPos{state.SelCol, state.SelRow};
-    facts.Dest = CellPos{state.DestCol, state.DestRow};
-    facts.GameStatus = state.GameStatus;
-    return facts;
+    return BoardFacts{state.Position(), state.Selected, CellPos{state.SelCol, state.SelRow},
+                      CellPos{state.DestCol, state.DestRow}, state.GameStatus};
 }
 
 MoveFacts MoveOf(const TurnFacts& facts)

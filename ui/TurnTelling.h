@@ -11,13 +11,8 @@
 
 namespace gemrow {
 
-// The board, the announcement, the counters and the selection at one moment.
-struct BoardFacts {
-    Grid Field{};
-    std::array<std::int32_t, kNextCount> NextColors{};
-    std::array<CellPos, kNextCount> NextPos{};
-    std::int32_t Score = 0;
-    std::int32_t BallCount = 0;
+// The position (the board, the announcement, the counters) and the selection at one moment.
+struct BoardFacts : BoardPosition {
     bool Selected = false;
     CellPos Sel;
     CellPos Dest;
