@@ -10,8 +10,15 @@
 
 namespace gemrow {
 
-// One frame of an animated move or of a blinking line stays on screen this long.
+// The animations' counts and durations, kept together. A frame of an animated move or of a blinking line stays on
+// screen kFrameMilliseconds; a blinking line shows gone kBlinkPasses times, back in between (without the animation
+// it goes in one frame).
 inline constexpr int kFrameMilliseconds = 100;
+inline constexpr int kBlinkPasses = 3;
+
+// A run of this many balls or more in a row, a column or a diagonal is removed, and scores LinePoints(length).
+inline constexpr int kMinRun = 5;
+constexpr std::int32_t LinePoints(int length) { return length * (length - 4); }
 
 enum class MouseButton { Left, Right, Middle };
 
@@ -51,7 +58,8 @@ public:
     // Turns and undo. The cell is the board cell under the pointer, or outside 0..8 when there is none.
     void DrawGridGameFieldMouseDown(MouseButton button, ShiftState shift, int col, int row);
     ReleaseResult DrawGridGameFieldMouseUp(MouseButton button, ShiftState shift, int col, int row);
-    void DrawGridNextBallsClick();
+    // True when the balls dropped: only a game in play drops them.
+    bool DrawGridNextBallsClick();
     void MenuBackClick();
 
     // Enables or disables pause, save and end: the commands only a game in play offers. A new game, the end

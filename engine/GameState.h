@@ -14,8 +14,10 @@ namespace gemrow {
 inline constexpr int kBoardSize = 9;
 inline constexpr int kColorCount = 7;
 inline constexpr int kNextCount = 3;
-// A drop that leaves this many balls or more ends the game: too few cells remain for three announcements.
-inline constexpr int kFullBoard = 79;
+// A new game starts with this many balls on the board.
+inline constexpr int kOpeningBalls = 3;
+// A drop that leaves this many balls or more ends the game: fewer cells than the next announcement needs remain.
+inline constexpr int kFullBoard = kBoardSize * kBoardSize - kNextCount + 1;
 // The hall of fame ranks ten places; its table has one slot more, below them, which takes each new result.
 inline constexpr int kHallRankedPlaces = 10;
 inline constexpr int kHallSlotsWithNewcomer = kHallRankedPlaces + 1;

@@ -12,8 +12,6 @@ struct Direction {
 };
 constexpr Direction kDirections[4] = {{1, 0}, {0, 1}, {1, 1}, {-1, 1}};
 
-constexpr int kMinRun = 5;
-
 int RunLength(const Grid& field, int col, int row, Direction d)
 {
     const std::int32_t code = field[col][row];
@@ -31,7 +29,7 @@ int RunLength(const Grid& field, int col, int row, Direction d)
 
 void Engine::RemoveRun(CellPos start, int dcol, int drow, int length)
 {
-    int passes = m_state.AnimateDelete ? 3 : 1;
+    int passes = m_state.AnimateDelete ? kBlinkPasses : 1;
     for (;;) {
         m_state.WaveField = m_state.Field;
         for (int i = 0; i < length; ++i)
@@ -46,7 +44,7 @@ void Engine::RemoveRun(CellPos start, int dcol, int drow, int length)
         m_window.RepaintGameField();
         m_system.Sleep(kFrameMilliseconds);
     }
-    m_state.Score += length * (length - 4);
+    m_state.Score += LinePoints(length);
     m_window.UpdateScoreLabels();
     if (m_state.WantsCue(SoundCue::Delete))
         m_window.PlaySoundCue(SoundCue::Delete);
@@ -59,7 +57,7 @@ bool Engine::RemoveLines()
     for (int row = 0; row < kBoardSize; ++row) {
         for (int col = 0; col < kBoardSize; ++col) {
             const std::int32_t code = m_state.Field[col][row];
-            if (code == kEmptyCell || code > kAnnouncedBase)
+            if (IsFree(code))
                 continue;
             for (const Direction d : kDirections) {
                 const int length = RunLength(m_state.Field, col, row, d);

@@ -39,11 +39,11 @@ void Engine::NewGame()
     m_window.UpdateScoreLabels();
     m_state.Field = Grid{};
     // Position before colour here; the announcement draws the colour first.
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kOpeningBalls; ++i) {
         const CellPos cell = RandomEmptyCell();
         m_state.Field[cell.col][cell.row] = RandomColor();
     }
-    m_state.BallCount = 3;
+    m_state.BallCount = kOpeningBalls;
     GenerateNextBalls();
     m_state.StartPlaying();
     SetGameMenus(true);
@@ -77,7 +77,7 @@ void Engine::PutNextBalls()
         CellPos cell = m_state.NextPos[slot];
         const std::int32_t code = m_state.Field[cell.col][cell.row];
         // A ball covers the landing cell: this slot's ball goes to a random empty cell instead.
-        if (code > 0 && code < kAnnouncedBase)
+        if (IsBall(code))
             cell = RandomEmptyCell();
         m_state.Field[cell.col][cell.row] = m_state.NextColors[slot];
     }

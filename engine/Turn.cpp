@@ -71,13 +71,14 @@ void Engine::RunTurn()
     GenerateNextBalls();
 }
 
-void Engine::DrawGridNextBallsClick()
+bool Engine::DrawGridNextBallsClick()
 {
     if (m_state.GameStatus != Status::Playing)
-        return;
+        return false;
     DropNextBalls();
     m_window.RepaintNextBalls();
     m_window.RepaintGameField();
+    return true;
 }
 
 void Engine::MenuBackClick()

@@ -368,10 +368,9 @@ void TFormMain::DrawGridGameFieldMouseUp(const GridMouse& mouse)
 
 void TFormMain::DrawGridNextBallsClick()
 {
-    const bool playing = m_state.GameStatus == gemrow::Status::Playing;
     m_narrator->Begin(TurnNarrator::Command::StripClick);
-    m_engine.DrawGridNextBallsClick();
-    m_narrator->Finish(playing ? TurnKind::StripDrop : TurnKind::Nothing);
+    const bool dropped = m_engine.DrawGridNextBallsClick();
+    m_narrator->Finish(dropped ? TurnKind::StripDrop : TurnKind::Nothing);
 }
 
 // Window services.

@@ -2,6 +2,7 @@
 #include "TurnTelling.h"
 
 #include "CellContents.h"
+#include "Engine.h"
 #include "ShownCell.h"
 
 #include <QStringList>
@@ -206,8 +207,8 @@ MoveFacts MoveOf(const TurnFacts& facts)
 
 int LineLength(std::int32_t points)
 {
-    for (int length = 5; length <= kBoardSize; ++length)
-        if (length * (length - 4) == points)
+    for (int length = kMinRun; length <= kBoardSize; ++length)
+        if (LinePoints(length) == points)
             return length;
     return 0;
 }

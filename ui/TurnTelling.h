@@ -54,7 +54,7 @@ struct TurnFacts {
 // The move a turn of kind Move carried out.
 MoveFacts MoveOf(const TurnFacts& facts);
 
-// A line's length from its points, l * (l - 4); 0 for points no line scores.
+// A line's length from its points, as LinePoints gives them; 0 for points no line scores.
 int LineLength(std::int32_t points);
 
 // Short sentences, each ending in a full stop, joined by blanks; empty when the turn did nothing to tell.

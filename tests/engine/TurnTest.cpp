@@ -303,7 +303,7 @@ TEST_F(TurnTest, StripClickDropsWithoutScanKeepingSelectionAndUndo)
     const GameState before = st;
     ws.Script({0, 8, 8, 0, 8, 7, 0, 8, 6});
 
-    engine.DrawGridNextBallsClick();
+    EXPECT_TRUE(engine.DrawGridNextBallsClick());
 
     EXPECT_EQ(ws.log, (Log{"RepaintGameField", "RepaintNextBalls", "RepaintGameField"}));
     EXPECT_EQ(CountBalls(st.Field), 8) << "the line of five the drop completed stays";
@@ -336,7 +336,7 @@ TEST_F(TurnTest, StripClickOutsidePlayDoesNothing)
         const Grid before = st.Field;
         ws.ClearLog();
 
-        engine.DrawGridNextBallsClick();
+        EXPECT_FALSE(engine.DrawGridNextBallsClick()) << static_cast<int>(status);
 
         EXPECT_TRUE(ws.log.empty());
         EXPECT_EQ(st.Field, before);
