@@ -1,6 +1,8 @@
 // Pause, resume and the tick, as moves of the start and pause times on the system clock.
 #include "PlayClock.h"
 
+#include "Days.h"
+
 namespace gemrow {
 
 double PlayClock::PlayTime() const
@@ -32,7 +34,7 @@ ClockTick PlayClock::Tick() const
         return tick;
     tick.playing = true;
     // A whole day of play ends the game; written as a comparison so no time value is ever cast out of range.
-    tick.dayIsOver = tick.elapsed >= 1.0;
+    tick.dayIsOver = tick.elapsed >= kDayOfPlay;
     return tick;
 }
 

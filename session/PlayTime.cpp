@@ -1,6 +1,8 @@
 // Formatting of play times.
 #include "PlayTime.h"
 
+#include "Days.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -13,7 +15,7 @@ std::string FormatPlayTime(double days)
     if (!std::isfinite(days) || days < 0.0 || days > kLongest)
         return "?";
     // Milliseconds first, so that a value a hair under a whole second is not shown a second short.
-    const long long ms = std::llround(days * 86400000.0);
+    const long long ms = std::llround(std::chrono::duration<double, std::milli>(Days{days}).count());
     const long long seconds = ms / 1000;
     char text[32];
     std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);

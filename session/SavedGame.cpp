@@ -1,6 +1,8 @@
 // The saved-game record's rules: scrambling, the playability checks, the save and the restore.
 #include "SavedGame.h"
 
+#include "Days.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -57,7 +59,7 @@ bool IsPlayableSavedGame(const TSavedGame& game)
 
     if (game.Score < 0 || game.Score > kMaxSavedScore)
         return false;
-    return std::isfinite(game.ElapsedTime) && game.ElapsedTime >= 0.0 && game.ElapsedTime <= 1.0;
+    return std::isfinite(game.ElapsedTime) && game.ElapsedTime >= 0.0 && game.ElapsedTime <= kDayOfPlay;
 }
 
 bool PasswordMatches(const TSavedGame& game, std::string_view typed)
@@ -71,7 +73,7 @@ TSavedGame SaveRecord(const GameState& state, std::string_view typedPassword, do
     game.PlayerName = state.PlayerName;
     game.Password = PasswordText::FromBytes(ScramblePassword(typedPassword));
     static_cast<BoardPosition&>(game) = state.Position();
-    game.ElapsedTime = std::clamp(playTime, 0.0, 1.0);
+    game.ElapsedTime = std::clamp(playTime, 0.0, kDayOfPlay);
     return game;
 }
 

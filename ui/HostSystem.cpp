@@ -1,6 +1,8 @@
 // The steady clock in days, the seeded generator and the real sleeps.
 #include "HostSystem.h"
 
+#include "Days.h"
+
 #include <QThread>
 
 #include <chrono>
@@ -21,7 +23,6 @@ void HostSystem::Sleep(int milliseconds)
 
 double HostSystem::CurrentTime()
 {
-    using Days = std::chrono::duration<double, std::ratio<86400>>;
     return std::chrono::duration_cast<Days>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
