@@ -121,10 +121,8 @@ SavedGameRead ReadSavedGameFile(const QString& path)
 
 bool TypedPasswordMatches(const TSavedGame& game, const QString& typed)
 {
-    if (PasswordMatches(game, ToPassword(typed).View()))
-        return true;
     const QByteArray uncomposed = ToCp1251(typed.normalized(QString::NormalizationForm_D));
-    return PasswordMatches(game, uncomposed.toStdString());
+    return PasswordOpens(game, ToPassword(typed).View(), std::string_view(uncomposed.constData(), uncomposed.size()));
 }
 
 bool WriteSavedGameFile(const QString& path, const TSavedGame& game)

@@ -47,8 +47,8 @@ SavedGameRead DecodeSavedGame(QByteArrayView bytes);
 // Opens the file read-only; a name that is not an existing regular file is CannotOpen and nothing is read.
 SavedGameRead ReadSavedGameFile(const QString& path);
 
-// Whether a password typed at a load opens the game: composed, as every save stores it now, or uncomposed,
-// as a save made before passwords were composed kept one typed as base letters and accents (each accent a "?").
+// Whether a password typed at a load opens the game: the typed text in code page 1251, composed and uncomposed,
+// put to PasswordOpens.
 bool TypedPasswordMatches(const TSavedGame& game, const QString& typed);
 
 // Writes a temporary file beside the target and renames it over the target, so a failure leaves any old

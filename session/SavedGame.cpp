@@ -67,6 +67,11 @@ bool PasswordMatches(const TSavedGame& game, std::string_view typed)
     return !game.PasswordOverlong && ScramblePassword(game.Password.View()) == typed;
 }
 
+bool PasswordOpens(const TSavedGame& game, std::string_view composed, std::string_view uncomposed)
+{
+    return PasswordMatches(game, composed) || PasswordMatches(game, uncomposed);
+}
+
 TSavedGame SaveRecord(const GameState& state, std::string_view typedPassword, double playTime)
 {
     TSavedGame game;

@@ -49,6 +49,11 @@ bool IsPlayableSavedGame(const TSavedGame& game);
 // typed is the entry in code page 1251; letter case counts, lengths must agree.
 bool PasswordMatches(const TSavedGame& game, std::string_view typed);
 
+// Whether a password typed at a load opens the game, given the entry in code page 1251 twice: composed, as every
+// save stores it now, and uncomposed, as a save made before passwords were composed kept one typed as base letters
+// and accents (each accent a "?"). Either form that matches opens it.
+bool PasswordOpens(const TSavedGame& game, std::string_view composed, std::string_view uncomposed);
+
 // The record a save writes: the player's name, the typed password (code page 1251) scrambled, the board, the
 // announcement, the score and the ball count, and the play time so far. A game that reaches a full day while
 // the prompt is open is stored at a full day, which a load accepts and ends at its first tick.

@@ -97,5 +97,37 @@ TEST(RestoreSavedGame, ReplacesTheGameAndLeavesItPausedAtItsStoredTime)
     }
 }
 
+// A load offers the entry in both forms: the one a save makes now, and the one a save from before passwords
+// were composed made ("\xE9" is one letter in code page 1251, "\xE8?" its base letter and its accent).
+TEST(PasswordOpens, EitherFormOfTheEntryOpensTheGameExactlyAsStored)
+{
+    struct Case {
+        const char* name;
+        std::string stored;
+        std::string composed;
+        std::string uncomposed;
+        bool overlong;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"a save now", "\xCC\xEE\xE9", "\xCC\xEE\xE9", "\xCC\xEE\xE8?", false, true},
+        {"a save from before", "\xCC\xEE\xE8?", "\xCC\xEE\xE9", "\xCC\xEE\xE8?", false, true},
+        {"the same in both forms", "Secret", "Secret", "Secret", false, true},
+        {"an empty password, typed empty", "", "", "", false, true},
+        {"another letter case in both forms", "Secret", "secret", "secret", false, false},
+        {"one letter short in both forms", "Secret", "Secre", "Secre", false, false},
+        {"a stored length past the entry's", "Secret", "Secret", "Secret", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSavedGame game;
+        game.Password = PasswordText::FromBytes(ScramblePassword(c.stored));
+        game.PasswordOverlong = c.overlong;
+        EXPECT_EQ(PasswordOpens(game, c.composed, c.uncomposed), c.opens);
+        // The order of the forms does not matter.
+        EXPECT_EQ(PasswordOpens(game, c.uncomposed, c.composed), c.opens);
+    }
+}
+
 } // namespace
 } // namespace gemrow
