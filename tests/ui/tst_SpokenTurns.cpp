@@ -24,6 +24,9 @@ using gemrow::test::kOpeningColors;
 
 namespace {
 
+// Ample for a notice, which shows at the event loop's next pass after its turn.
+constexpr int kNoticeWaitMs = 2000;
+
 // One thing the player does, and what is then said: nothing, or one notice.
 struct Step {
     // A cell by its place ("Е6") is a click on it; "strip" a click on the strip, "undo", "new" and "end" the menu
@@ -159,6 +162,14 @@ private:
     }
     // Everything the notices said since the recording started, in order.
     QStringList Told() const { return events->Names(QAccessible::ObjectShow, QAccessible::Notification); }
+    // Waits, briefly, until more than `count` things have been said. The caller then compares what was said once:
+    // a wrong text fails its row at once, not after retries until a timeout, so failing rows cannot add up to the
+    // suite's time limit.
+    void WaitForNotice(qsizetype count = 0) const
+    {
+        // Whether anything came is for the caller's comparison to say.
+        (void)QTest::qWaitFor([&] { return Told().size() > count; }, kNoticeWaitMs);
+    }
     // Does each step, and checks that it says what it must and nothing else.
     void Play(const Steps& steps)
     {
@@ -166,7 +177,9 @@ private:
             const qsizetype before = Told().size();
             Do(step.action);
             const QStringList expected = step.told.isEmpty() ? QStringList() : QStringList{step.told};
-            QTRY_COMPARE(Told().mid(before), expected);
+            if (!expected.isEmpty())
+                WaitForNotice(before);
+            QCOMPARE(Told().mid(before), expected);
             QTest::qWait(20); // and nothing more comes of it
             QVERIFY2(Told().mid(before) == expected, qPrintable(step.action));
         }
@@ -325,7 +338,9 @@ void TestSpokenTurns::loadedGameIsTold()
     });
     f->ui().MenuLoad->trigger();
     const QStringList expected = told.isEmpty() ? QStringList() : QStringList{told};
-    QTRY_COMPARE(Told(), expected);
+    if (!expected.isEmpty())
+        WaitForNotice();
+    QCOMPARE(Told(), expected);
     QTest::qWait(20);
     QCOMPARE(Told(), expected);
 }
@@ -375,7 +390,8 @@ void TestSpokenTurns::endIsToldBeforeItsDialog()
         f->window->GameTimerTimer();
     } else if (how == QStringLiteral("Г5")) {
         f->Click(4, 4);
-        QTRY_COMPARE(Told(), QStringList{QStringLiteral("Выбран розовый шар на Д5.")});
+        WaitForNotice();
+        QCOMPARE(Told(), QStringList{QStringLiteral("Выбран розовый шар на Д5.")});
         events->notes.clear();
         Do(how);
     } else {
@@ -408,13 +424,15 @@ void TestSpokenTurns::toldOnceATurnNeverDuringIt()
     // A walk of many frames and a line that blinks; then a walk and a drop.
     for (const auto& [from, to] : {std::pair{"Е6", "Д9"}, std::pair{"А1", "Б1"}}) {
         Do(QString::fromUtf8(from));
-        QTRY_COMPARE(Told().size(), 1);
+        WaitForNotice();
+        QCOMPARE(Told().size(), 1);
         events->notes.clear();
         Do(QString::fromUtf8(to));
         // The turn has run to its end, and nothing at all went to assistive technologies on the way: no frame
         // waited on them, and nothing was said.
         QVERIFY(events->notes.isEmpty());
-        QTRY_COMPARE(Told().size(), 1);
+        WaitForNotice();
+        QCOMPARE(Told().size(), 1);
         QTest::qWait(20);
         QCOMPARE(Told().size(), 1);
         events->notes.clear();
@@ -460,29 +478,32 @@ void TestSpokenTurns::cursorMovesTellNothing()
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(f->ui().DrawGridGameField);
     QCOMPARE(table->focusChild()->text(QAccessible::Name), QStringLiteral("Красный шар, Е6"));
     key(Qt::Key_Space);
-    QTRY_COMPARE(Told(), QStringList{kSelectRed});
+    WaitForNotice();
+    QCOMPARE(Told(), QStringList{kSelectRed});
 }
 
 void TestSpokenTurns::wordsAgreeWithTheirNumbers_data()
 {
     QTest::addColumn<int>("balls");
     QTest::addColumn<int>("points");
+    QTest::addColumn<int>("length");
     QTest::addColumn<QString>("ballsSaid");
     QTest::addColumn<QString>("pointsSaid");
-    QTest::newRow("5") << 5 << 5 << QStringLiteral("5 шаров") << QStringLiteral("5 очков");
-    QTest::newRow("1, 6") << 1 << 12 << QStringLiteral("1 шар") << QStringLiteral("12 очков");
-    QTest::newRow("2, 7") << 2 << 21 << QStringLiteral("2 шара") << QStringLiteral("21 очко");
-    QTest::newRow("4, 8") << 4 << 32 << QStringLiteral("4 шара") << QStringLiteral("32 очка");
-    QTest::newRow("11, 9") << 11 << 45 << QStringLiteral("11 шаров") << QStringLiteral("45 очков");
-    QTest::newRow("21") << 21 << 5 << QStringLiteral("21 шар") << QStringLiteral("5 очков");
-    QTest::newRow("22") << 22 << 5 << QStringLiteral("22 шара") << QStringLiteral("5 очков");
-    QTest::newRow("12") << 12 << 5 << QStringLiteral("12 шаров") << QStringLiteral("5 очков");
+    QTest::newRow("5") << 5 << 5 << 5 << QStringLiteral("5 шаров") << QStringLiteral("5 очков");
+    QTest::newRow("1, 6") << 1 << 12 << 6 << QStringLiteral("1 шар") << QStringLiteral("12 очков");
+    QTest::newRow("2, 7") << 2 << 21 << 7 << QStringLiteral("2 шара") << QStringLiteral("21 очко");
+    QTest::newRow("4, 8") << 4 << 32 << 8 << QStringLiteral("4 шара") << QStringLiteral("32 очка");
+    QTest::newRow("11, 9") << 11 << 45 << 9 << QStringLiteral("11 шаров") << QStringLiteral("45 очков");
+    QTest::newRow("21") << 21 << 5 << 5 << QStringLiteral("21 шар") << QStringLiteral("5 очков");
+    QTest::newRow("22") << 22 << 5 << 5 << QStringLiteral("22 шара") << QStringLiteral("5 очков");
+    QTest::newRow("12") << 12 << 5 << 5 << QStringLiteral("12 шаров") << QStringLiteral("5 очков");
 }
 
 void TestSpokenTurns::wordsAgreeWithTheirNumbers()
 {
     QFETCH(int, balls);
     QFETCH(int, points);
+    QFETCH(int, length);
     QFETCH(QString, ballsSaid);
     QFETCH(QString, pointsSaid);
     gemrow::TurnFacts loaded;
@@ -496,8 +517,11 @@ void TestSpokenTurns::wordsAgreeWithTheirNumbers()
     moved.before.Field[0][0] = 1;
     moved.after.Dest = CellPos{1, 0};
     moved.lines.push_back(gemrow::RemovedLine{points, 0, {}});
-    moved.after.BallCount = -gemrow::LineLength(points);
+    moved.after.BallCount = -length;
     QVERIFY2(gemrow::TellTurn(moved).contains(QStringLiteral("шаров: плюс ") + pointsSaid + QLatin1Char('.')),
+             qPrintable(gemrow::TellTurn(moved)));
+    // Its length is worked out from them.
+    QVERIFY2(gemrow::TellTurn(moved).contains(QStringLiteral("Убран ряд из %1 шаров: ").arg(length)),
              qPrintable(gemrow::TellTurn(moved)));
 }
 
