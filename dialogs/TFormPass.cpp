@@ -1,6 +1,7 @@
-// TFormPass: a label, a masked edit of twelve characters, Ok and Отмена.
+// TFormPass: a label, a masked edit as long as a saved password, Ok and Отмена.
 #include "TFormPass.h"
 
+#include "ShortString.h"
 #include "WindowLook.h"
 
 #include <QLabel>
@@ -16,7 +17,7 @@ namespace {
 constexpr int kClientWidth = 179;
 constexpr int kClientHeight = 113;
 constexpr int kMargin = 8;
-constexpr int kMaxPasswordLength = 12;
+constexpr auto kMaxPasswordLength = static_cast<qsizetype>(gemrow::PasswordText::kCapacity);
 
 // Shows every character of a password edit as "#".
 class HashPasswordStyle : public QProxyStyle {
@@ -32,9 +33,9 @@ public:
     }
 };
 
-// Puts what is typed in composed form before the twelve characters are counted, so that a letter typed as base
-// and accent is one character, as the code page keeps it: the line edit's own limit counts the accent as well.
-// Beyond twelve, what was just typed is cut where the cursor stands after it, as that limit cuts it.
+// Puts what is typed in composed form before the password's characters are counted, so that a letter typed as
+// base and accent is one character, as the code page keeps it: the line edit's own limit counts the accent as well.
+// Beyond the password's length, what was just typed is cut where the cursor stands after it, as that limit cuts it.
 class ComposedEntry : public QValidator {
 public:
     using QValidator::QValidator;

@@ -9,9 +9,11 @@
 #include "MessageBoxes.h"
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 class QCheckBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -31,12 +33,20 @@ private:
     void FormShow();
     void ButtonOkClick();
     void ButtonCancelClick();
-    void EditPlayerNameChange();
+    // The guard of a text that a game in play keeps: the player name.
+    void EditPlayerNameChange(std::size_t at);
     void CheckBoxAnimateMoveClick();
 
-    QString StoredPlayerName() const;
-    // The radio button that stands for each preview mode.
-    QRadioButton* PreviewButton(gemrow::PreviewMode mode) const;
+    // The widgets that show one row of the settings table: an edit for a text, a radio button for each value an
+    // integer offers, a box for a flag. At the index of the row's entry in the dialog's own table.
+    struct RowWidgets {
+        QLineEdit* edit = nullptr;
+        std::vector<QRadioButton*> choices;
+        QCheckBox* box = nullptr;
+    };
+    QString StoredText(std::size_t at) const;
+    // Ticks the button of the value; a value no button offers ticks none.
+    void TickChoice(std::size_t at, std::int32_t value);
 
     gemrow::GameState& m_state;
     gemrow::WindowServices& m_services;
@@ -44,23 +54,7 @@ private:
     gemrow::PlayerFile m_settings;
     bool m_restoringName = false;
 
-    QLabel* LabelPlayerName = nullptr;
-    QLineEdit* EditPlayerName = nullptr;
-    QGroupBox* GroupBoxNext = nullptr;
-    QRadioButton* RadioButtonNextNone = nullptr;
-    QRadioButton* RadioButtonNextColors = nullptr;
-    QRadioButton* RadioButtonNextCells = nullptr;
-    QGroupBox* GroupBoxAnimation = nullptr;
-    QCheckBox* CheckBoxAnimateDelete = nullptr;
-    QCheckBox* CheckBoxAnimateMove = nullptr;
-    QGroupBox* GroupBoxSound = nullptr;
-    QCheckBox* CheckBoxSoundDelete = nullptr;
-    QCheckBox* CheckBoxSoundSelect = nullptr;
-    QCheckBox* CheckBoxSoundMove = nullptr;
-    QCheckBox* CheckBoxSoundStop = nullptr;
-    QCheckBox* CheckBoxSoundResult = nullptr;
-    QGroupBox* GroupBoxView = nullptr;
-    QCheckBox* CheckBoxBallMarks = nullptr;
+    std::vector<RowWidgets> m_widgets;
     QPushButton* ButtonOk = nullptr;
     QPushButton* ButtonCancel = nullptr;
 };

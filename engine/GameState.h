@@ -140,8 +140,8 @@ constexpr std::optional<PreviewMode> PreviewModeFromInteger(std::int32_t stored)
 
 constexpr std::int32_t ToInteger(PreviewMode mode) { return static_cast<std::int32_t>(mode); }
 
-// The player's choices, as the Setup dialog and the settings file keep them, and whether the next new game asks
-// for them first.
+// The player's choices, as the Setup dialog and the settings file keep them (a row each in SettingsTable.h), and
+// whether the next new game asks for them first.
 struct PlayerSettings {
     PlayerNameText PlayerName;
     bool FirstNewGame = false;
@@ -171,19 +171,9 @@ struct PlayerSettings {
         ShowNextOnField = mode == PreviewMode::ColorsAndCells;
     }
 
-    // Which setting wants each cue: whoever plays a cue asks here first.
-    constexpr bool WantsCue(SoundCue cue) const
-    {
-        switch (cue) {
-        case SoundCue::Select: return SoundSelect;
-        case SoundCue::Stop: return SoundStop;
-        case SoundCue::Move: return SoundMove;
-        case SoundCue::Delete: return SoundDelete;
-        case SoundCue::Victory:
-        case SoundCue::Fail: return SoundResult;
-        }
-        return false;
-    }
+    // Whether the setting that gates the cue (the settings table, SettingsTable.h) wants it: whoever plays a cue
+    // asks here first.
+    bool WantsCue(SoundCue cue) const;
 };
 
 // The hall of fame as this copy of the game holds it. Its table code (HallTable.h) owns it: HallDirty and

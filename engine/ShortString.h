@@ -9,9 +9,12 @@
 
 namespace gemrow {
 
+// The most text a length byte can count.
+inline constexpr std::size_t kShortStringLimit = 255;
+
 template <std::size_t Capacity>
 struct ShortString {
-    static_assert(Capacity <= 255);
+    static_assert(Capacity <= kShortStringLimit);
     static constexpr std::size_t kCapacity = Capacity;
 
     // Never above Capacity in memory: readers of damaged files clamp before storing.

@@ -1,63 +1,57 @@
-// The ten settings keys and the game-state flags they feed.
+// The settings file: the settings table's rows, each read from its key and written back to it.
 #include "SettingsFile.h"
+
+#include "SettingsTable.h"
 
 namespace gemrow {
 
 namespace {
 
-const QString kPlayer = QStringLiteral("Player");
-const QString kNext = QStringLiteral("Next");
-const QString kSound = QStringLiteral("Sound");
-const QString kAnimation = QStringLiteral("Animation");
-const QString kBoard = QStringLiteral("Board");
-const QString kName = QStringLiteral("Name");
-const QString kShowNext = QStringLiteral("ShowNext");
-const QString kDelete = QStringLiteral("Delete");
-const QString kSelect = QStringLiteral("Select");
-const QString kMove = QStringLiteral("Move");
-const QString kStop = QStringLiteral("Stop");
-const QString kResult = QStringLiteral("Result");
-const QString kMarks = QStringLiteral("Marks");
+// The table spells its sections and keys in ASCII.
+QString Name(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// A text is code page 1251 in the file and in memory alike, so its bytes go over unconverted.
+QByteArray Bytes(std::string_view text)
+{
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 } // namespace
 
 void ReadSettings(const QString& path, PlayerSettings& state)
 {
     const ProfileFile profile = ProfileFile::Load(path);
-
-    // The name is code page 1251 in the file and in memory alike, so its bytes go over unconverted.
-    const QByteArray name = profile.ReadText(kPlayer, kName).value_or(QByteArray(kDefaultPlayerName.data(), kDefaultPlayerName.size()));
-    state.PlayerName = PlayerNameText::FromBytes(std::string_view(name.constData(), name.size()));
-
-    const std::int32_t showNext = profile.ReadInteger(kNext, kShowNext, ToInteger(kDefaultPreviewMode));
-    if (const auto mode = PreviewModeFromInteger(showNext))
-        state.SetPreview(*mode);
-
-    state.SoundDelete = profile.ReadBool(kSound, kDelete, true);
-    state.SoundSelect = profile.ReadBool(kSound, kSelect, true);
-    state.SoundMove = profile.ReadBool(kSound, kMove, true);
-    state.SoundStop = profile.ReadBool(kSound, kStop, true);
-    state.SoundResult = profile.ReadBool(kSound, kResult, true);
-    state.AnimateDelete = profile.ReadBool(kAnimation, kDelete, true);
-    state.AnimateMove = profile.ReadBool(kAnimation, kMove, true);
-    state.ShowMarks = profile.ReadBool(kBoard, kMarks, false);
+    for (const SettingRow& row : kSettingRows) {
+        const QString section = Name(row.section);
+        const QString key = Name(row.key);
+        switch (row.kind) {
+        case SettingKind::Text: {
+            const QByteArray text = profile.ReadText(section, key).value_or(Bytes(row.defaultText));
+            row.setText(state, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+            break;
+        }
+        case SettingKind::Integer: row.setInteger(state, profile.ReadInteger(section, key, row.defaultNumber)); break;
+        case SettingKind::Flag: state.*row.flag = profile.ReadBool(section, key, row.defaultNumber != 0); break;
+        }
+    }
 }
 
 std::optional<FileError> WriteSettings(const QString& path, const PlayerSettings& state, MissingFolders folders)
 {
     // Read afresh: whatever was put into the file since start-up is kept too.
     ProfileFile profile = ProfileFile::Load(path);
-    const std::string_view name = state.PlayerName.View();
-    profile.WriteText(kPlayer, kName, QByteArray(name.data(), name.size()));
-    profile.WriteInteger(kNext, kShowNext, ToInteger(state.Preview()));
-    profile.WriteBool(kSound, kDelete, state.SoundDelete);
-    profile.WriteBool(kSound, kSelect, state.SoundSelect);
-    profile.WriteBool(kSound, kMove, state.SoundMove);
-    profile.WriteBool(kSound, kStop, state.SoundStop);
-    profile.WriteBool(kSound, kResult, state.SoundResult);
-    profile.WriteBool(kAnimation, kDelete, state.AnimateDelete);
-    profile.WriteBool(kAnimation, kMove, state.AnimateMove);
-    profile.WriteBool(kBoard, kMarks, state.ShowMarks);
+    for (const SettingRow& row : kSettingRows) {
+        const QString section = Name(row.section);
+        const QString key = Name(row.key);
+        switch (row.kind) {
+        case SettingKind::Text: profile.WriteText(section, key, Bytes(row.text(state))); break;
+        case SettingKind::Integer: profile.WriteInteger(section, key, row.integer(state)); break;
+        case SettingKind::Flag: profile.WriteBool(section, key, state.*row.flag); break;
+        }
+    }
     return profile.Save(path, folders);
 }
 

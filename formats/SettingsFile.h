@@ -1,5 +1,5 @@
 // The settings file: the player name, the preview mode, five sounds, two animations and the balls' marks, in a
-// profile file.
+// profile file, one key for each row of the settings table (SettingsTable.h).
 #pragma once
 
 #include "GameState.h"
@@ -16,8 +16,8 @@ namespace gemrow {
 // A "ShowNext" other than 0, 1 or 2 leaves both preview flags as they are.
 void ReadSettings(const QString& path, PlayerSettings& state);
 
-// Writes all ten keys and keeps every other section, key and comment of the file. On failure the old
-// file is whole and the error says which file could not be written.
+// Writes every row's key, in the table's order, and keeps every other section, key and comment of the file.
+// On failure the old file is whole and the error says which file could not be written.
 [[nodiscard]] std::optional<FileError> WriteSettings(const QString& path, const PlayerSettings& state,
                                                      MissingFolders folders = MissingFolders::Fail);
 

@@ -217,6 +217,42 @@ private slots:
         QCOMPARE(file.ReadText("Board", "Marks"), QByteArray("0"));
     }
 
+    void eachControlReachesItsOwnSetting_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("flags");
+        // From the defaults, 1111111110, one click changes one setting.
+        QTest::newRow("nothing shown") << "RadioButtonNextNone" << "0011111110";
+        QTest::newRow("colours only") << "RadioButtonNextColors" << "1011111110";
+        QTest::newRow("sound delete") << "CheckBoxSoundDelete" << "1101111110";
+        QTest::newRow("sound select") << "CheckBoxSoundSelect" << "1110111110";
+        QTest::newRow("sound move") << "CheckBoxSoundMove" << "1111011110";
+        QTest::newRow("sound stop") << "CheckBoxSoundStop" << "1111101110";
+        QTest::newRow("sound result") << "CheckBoxSoundResult" << "1111110110";
+        QTest::newRow("animate delete") << "CheckBoxAnimateDelete" << "1111111010";
+        QTest::newRow("animate move") << "CheckBoxAnimateMove" << "1111111100";
+        QTest::newRow("marks") << "CheckBoxBallMarks" << "1111111111";
+    }
+    // OK takes each control's value into its own setting, and the next dialog, made from the file, shows it in
+    // the same control.
+    void eachControlReachesItsOwnSetting()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, flags);
+        Fixture f(*messages, Path());
+        f.dialog->show();
+        auto* button = f.Child<QAbstractButton>(qPrintable(control));
+        QTest::mouseClick(button, Qt::LeftButton);
+        const bool ticked = button->isChecked();
+        QTest::mouseClick(f.Child<QPushButton>("ButtonOk"), Qt::LeftButton);
+        QCOMPARE(Summary(f.state), QStringLiteral("Инкогнито|") + flags);
+
+        Fixture again(*messages, Path());
+        again.dialog->show();
+        QCOMPARE(Summary(again.state), Summary(f.state));
+        QCOMPARE(again.Child<QAbstractButton>(qPrintable(control))->isChecked(), ticked);
+    }
+
     void nameIsGuardedWhilePlaying_data()
     {
         QTest::addColumn<int>("status");

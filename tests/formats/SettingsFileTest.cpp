@@ -139,6 +139,50 @@ TEST_F(SettingsFileTest, AFileFromBeforeTheMarksGainsOnlyTheirKey)
     EXPECT_EQ(test::ReadAll(Path()), before + "\n[Board]\nMarks=0\n");
 }
 
+// One key at a time changed in a file the game wrote: each reaches its own setting and no other, and is written
+// back from it to its own place, so that a setting that reads one member and writes another shows.
+TEST_F(SettingsFileTest, EachKeyReachesItsOwnSettingAndBack)
+{
+    const std::string incognito(kDefaultPlayerName);
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+        std::string name;
+        Flags flags;
+    };
+    const Case cases[] = {
+        {"Player", "Name", "Zed", "Zed", kDefaults},
+        {"Next", "ShowNext", "0", incognito, {false, false, true, true, true, true, true, true, true}},
+        {"Next", "ShowNext", "1", incognito, {true, false, true, true, true, true, true, true, true}},
+        {"Sound", "Delete", "0", incognito, {true, true, false, true, true, true, true, true, true}},
+        {"Sound", "Select", "0", incognito, {true, true, true, false, true, true, true, true, true}},
+        {"Sound", "Move", "0", incognito, {true, true, true, true, false, true, true, true, true}},
+        {"Sound", "Stop", "0", incognito, {true, true, true, true, true, false, true, true, true}},
+        {"Sound", "Result", "0", incognito, {true, true, true, true, true, true, false, true, true}},
+        {"Animation", "Delete", "0", incognito, {true, true, true, true, true, true, true, false, true}},
+        {"Animation", "Move", "0", incognito, {true, true, true, true, true, true, true, true, false}},
+        {"Board", "Marks", "1", incognito, kMarked},
+    };
+    GameState defaults = StartState();
+    ReadSettings(Path(), defaults);
+    ASSERT_EQ(WriteSettings(Path(), defaults), std::nullopt);
+    const QByteArray fresh = test::ReadAll(Path()).value_or("");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + '/' + c.key + '=' + c.value);
+        ProfileFile profile = ProfileFile::Parse(fresh);
+        profile.WriteText(c.section, c.key, c.value);
+        const QByteArray changed = profile.ToBytes();
+        ASSERT_TRUE(test::WriteAll(Path(), changed));
+        GameState state = StartState();
+        ReadSettings(Path(), state);
+        EXPECT_EQ(NameOf(state), c.name);
+        EXPECT_EQ(FlagsOf(state), c.flags);
+        ASSERT_EQ(WriteSettings(Path(), state), std::nullopt);
+        EXPECT_EQ(test::ReadAll(Path()), changed);
+    }
+}
+
 TEST_F(SettingsFileTest, WrittenValuesReadBack)
 {
     GameState written = StartState();
