@@ -64,7 +64,7 @@ void TFormAbout::CreateControls()
     gemrow::SetCaptionColour(LabelGameName, gemrow::TextColour::Red);
 
     LabelGameVer =
-        PlaceLabel<QLabel>(this, "LabelGameVer", QStringLiteral("Версия 1.1"), {54, 72, 129, 13}, SansSerif(11));
+        PlaceLabel<QLabel>(this, "LabelGameVer", QStringLiteral("Версия " GEMROW_VERSION), {54, 72, 129, 13}, SansSerif(11));
     gemrow::SetCaptionColour(LabelGameVer, gemrow::TextColour::Black);
 
     LabelAuthor = PlaceLabel<QLabel>(this, "LabelAuthor", QStringLiteral("Написал сию программу:"), {8, 96, 220, 13},
