@@ -28,7 +28,7 @@ std::string HexArgb(QRgb c)
 
 QString ThemePng(int size)
 {
-    return QStringLiteral(GEMROW_RESOURCE_DIR "/icons/hicolor/%1x%1/apps/org.example.Gemrow.png").arg(size);
+    return QStringLiteral(GEMROW_RESOURCE_DIR "/icons/hicolor/%1x%1/apps/" GEMROW_APP_ID ".png").arg(size);
 }
 
 QSet<QRgb> DesignColours()
