@@ -17,7 +17,7 @@ namespace {
 
 QFont SansSerif(int pixels)
 {
-    return gemrow::PixelFont(QStringLiteral("MS Sans Serif"), pixels, false, QFont::SansSerif);
+    return gemrow::PixelFont(gemrow::Face::MsSansSerif, pixels, false, QFont::SansSerif);
 }
 
 // Centred in its box at a fixed size, whatever the length of the text. The scalable face that stands in for the
@@ -60,7 +60,7 @@ void TFormAbout::CreateControls()
     ImageGameIcon->setAccessibleName(QStringLiteral("Значок игры"));
 
     LabelGameName = PlaceLabel<QLabel>(this, "LabelGameName", QStringLiteral("Игра Gemrow"), {54, 48, 129, 23},
-                                       gemrow::PixelFont(QStringLiteral("Times New Roman"), 21, false, QFont::Serif));
+                                       gemrow::PixelFont(gemrow::Face::TimesNewRoman, 21, false, QFont::Serif));
     gemrow::SetCaptionColour(LabelGameName, gemrow::TextColour::Red);
 
     LabelGameVer =

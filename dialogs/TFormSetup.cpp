@@ -44,7 +44,7 @@ void TFormSetup::CreateControls()
 
     EditPlayerName = Place<QLineEdit>(this, "EditPlayerName", 8, 23, 129, 21);
     EditPlayerName->setMaxLength(gemrow::PlayerNameText::kCapacity);
-    EditPlayerName->setFont(gemrow::PixelFont(QStringLiteral("Tahoma"), 11, true));
+    EditPlayerName->setFont(gemrow::PixelFont(gemrow::Face::Tahoma, 11, true));
     gemrow::SetCaptionColour(EditPlayerName, gemrow::TextColour::Blue, QPalette::Text);
     EditPlayerName->setText(QStringLiteral("Инкогнито"));
     connect(EditPlayerName, &QLineEdit::textChanged, this, &TFormSetup::EditPlayerNameChange);

@@ -47,7 +47,7 @@ QLabel* ScoreLabel(QWidget* parent, const char* name, const QRect& box, const QC
 {
     auto* label = new QLabel(QStringLiteral("0"), parent);
     label->setObjectName(QLatin1String(name));
-    label->setFont(PixelFont(QStringLiteral("Times New Roman"), 24, true, QFont::Serif));
+    label->setFont(PixelFont(Face::TimesNewRoman, 24, true, QFont::Serif));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     SetTextColour(label, color);
     label->setGeometry(box);
