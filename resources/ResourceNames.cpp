@@ -56,9 +56,4 @@ QString SoundResource(SoundCue cue)
     return QFile::exists(path) ? path : QString();
 }
 
-QString IconResource()
-{
-    return QStringLiteral(":/icon/gemrow.ico");
-}
-
 } // namespace gemrow

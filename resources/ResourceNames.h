@@ -13,6 +13,5 @@ QString BitmapResource(const QString& name);
 QString SoundResource(const QString& name);
 // The sound a cue plays.
 QString SoundResource(SoundCue cue);
-QString IconResource();
 
 } // namespace gemrow

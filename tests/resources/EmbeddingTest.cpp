@@ -40,7 +40,6 @@ TEST(Embedding, EveryCueIsFoundByItsNameExactly)
     }
     EXPECT_EQ(SoundNames().size(), 6);
     EXPECT_EQ(QDir(":/sounds").entryList(QDir::Files).size(), 6);
-    EXPECT_TRUE(QFile::exists(gemrow::IconResource()));
 }
 
 TEST(Embedding, UnknownNamesFindNothing)
