@@ -58,11 +58,9 @@ public:
 
     int columnCount() const { return m_columns; }
     int rowCount() const { return m_rows; }
-    QSize cellSize() const { return m_cellSize; }
     int gridLineWidth() const { return m_lineWidth; }
 
     void setCellPainter(CellPainter painter) { m_painter = std::move(painter); }
-    void setGridLineColor(const QColor& color) { m_lineColor = color; }
 
     QRect cellRect(int col, int row) const;
 
@@ -116,7 +114,6 @@ private:
     int m_rows;
     QSize m_cellSize;
     int m_lineWidth;
-    QColor m_lineColor{192, 192, 192};
     CellPainter m_painter;
     CellNamer m_namer;
     std::vector<QString> m_announcedNames;

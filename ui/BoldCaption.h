@@ -10,7 +10,6 @@ class BoldCaption : public QLabel {
 public:
     BoldCaption(const QString& text, const QFont& face, QWidget* parent = nullptr);
 
-    bool isSimulated() const { return m_simulated; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
