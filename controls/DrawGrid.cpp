@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace gemrow {
+
 namespace {
 
 // The classic sunken client edge, fixed rather than taken from the style so the frame looks the same everywhere.
@@ -277,3 +279,5 @@ void DrawGrid::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
     update();
 }
+
+} // namespace gemrow

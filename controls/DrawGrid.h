@@ -14,6 +14,8 @@
 
 class QPainter;
 
+namespace gemrow {
+
 // What a press or release carried, as the owner needs it to tell a plain press from a chord or a double click,
 // and the cell it happened on.
 struct GridMouse {
@@ -122,3 +124,5 @@ private:
     QPoint m_cursor;
     bool m_cursorShown = false;
 };
+
+} // namespace gemrow

@@ -53,7 +53,7 @@ TFormAbout::TFormAbout(gemrow::LinkOpener& links, QWidget* parent)
 
 void TFormAbout::CreateControls()
 {
-    ImageGameIcon = new IconImage(this);
+    ImageGameIcon = new gemrow::IconImage(this);
     ImageGameIcon->setObjectName(QStringLiteral("ImageGameIcon"));
     ImageGameIcon->setGeometry(102, 8, 32, 32);
     ImageGameIcon->setIcon(gemrow::GameIcon());
