@@ -4,9 +4,9 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QLatin1StringView>
 #include <QPalette>
 #include <QPixmap>
-#include <QLatin1StringView>
 #include <QString>
 
 #include <functional>
