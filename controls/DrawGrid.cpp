@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace gemrow {
+
 namespace {
 
 // The classic sunken client edge, fixed rather than taken from the style so the frame looks the same everywhere.
@@ -18,6 +20,8 @@ const QColor kOuterDark(128, 128, 128);
 const QColor kOuterLight(255, 255, 255);
 const QColor kInnerDark(64, 64, 64);
 const QColor kInnerLight(212, 208, 200);
+// The lines between the cells.
+const QColor kGridLine(192, 192, 192);
 
 // One ring of the frame, offset pixels in from the edge: top and left in one colour, bottom and right in another.
 void DrawRing(QPainter& painter, const QRect& area, int offset, const QColor& topLeft, const QColor& bottomRight)
@@ -125,7 +129,7 @@ void DrawGrid::paintEvent(QPaintEvent* event)
     DrawRing(painter, rect(), 1, kInnerDark, kInnerLight);
     const QRect inner = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
     if (m_lineWidth > 0)
-        painter.fillRect(inner & event->rect(), m_lineColor);
+        painter.fillRect(inner & event->rect(), kGridLine);
     for (int col = 0; col < m_columns; ++col) {
         for (int row = 0; row < m_rows; ++row) {
             const QRect cell = cellRect(col, row);
@@ -275,3 +279,5 @@ void DrawGrid::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
     update();
 }
+
+} // namespace gemrow

@@ -14,6 +14,8 @@
 
 class QPainter;
 
+namespace gemrow {
+
 // What a press or release carried, as the owner needs it to tell a plain press from a chord or a double click,
 // and the cell it happened on.
 struct GridMouse {
@@ -58,11 +60,9 @@ public:
 
     int columnCount() const { return m_columns; }
     int rowCount() const { return m_rows; }
-    QSize cellSize() const { return m_cellSize; }
     int gridLineWidth() const { return m_lineWidth; }
 
     void setCellPainter(CellPainter painter) { m_painter = std::move(painter); }
-    void setGridLineColor(const QColor& color) { m_lineColor = color; }
 
     QRect cellRect(int col, int row) const;
 
@@ -116,7 +116,6 @@ private:
     int m_rows;
     QSize m_cellSize;
     int m_lineWidth;
-    QColor m_lineColor{192, 192, 192};
     CellPainter m_painter;
     CellNamer m_namer;
     std::vector<QString> m_announcedNames;
@@ -125,3 +124,5 @@ private:
     QPoint m_cursor;
     bool m_cursorShown = false;
 };
+
+} // namespace gemrow

@@ -12,6 +12,8 @@
 
 namespace {
 
+using gemrow::DrawGrid;
+
 // One cell. It owns no object of its own, so the accessibility cache keeps it by the id it was registered
 // under, and the grid's interface deletes it.
 class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -180,7 +182,7 @@ private:
 
 QAccessibleInterface* DrawGridFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("DrawGrid") && object && object->isWidgetType())
+    if (className == QLatin1String(DrawGrid::staticMetaObject.className()) && object && object->isWidgetType())
         return new DrawGridAccessible(static_cast<DrawGrid*>(object));
     return nullptr;
 }

@@ -1,4 +1,4 @@
-// The game's name as the main window's caption and the program's title on the desktop carry it.
+// The game's name as the captions of its windows and the program's title on the desktop carry it.
 #pragma once
 
 #include <QString>
@@ -11,7 +11,8 @@ inline QString GameCaption()
     return QStringLiteral("Gemrow");
 }
 
-// The name with what the caption or title says besides: the play time while a game runs, "Пауза" while paused.
+// The name with what the caption or title says besides: the play time while a game runs, "Пауза" while paused;
+// what a message box or the help window is.
 inline QString GameCaption(const QString& detail)
 {
     return GameCaption() + QStringLiteral(" - ") + detail;

@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+namespace gemrow {
+
 IconImage::IconImage(QWidget* parent) : QWidget(parent) {}
 
 void IconImage::setIcon(const QIcon& icon)
@@ -16,3 +18,5 @@ void IconImage::paintEvent(QPaintEvent*)
     QPainter painter(this);
     m_icon.paint(&painter, rect());
 }
+
+} // namespace gemrow

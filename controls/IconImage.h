@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QWidget>
 
+namespace gemrow {
+
 class IconImage : public QWidget {
     Q_OBJECT
 public:
@@ -18,3 +20,5 @@ protected:
 private:
     QIcon m_icon;
 };
+
+} // namespace gemrow

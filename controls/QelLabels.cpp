@@ -91,42 +91,33 @@ QString TQelLinkLabel::Address() const
     return caption.contains(QLatin1Char(':')) ? caption : m_prefix + caption;
 }
 
-void TQelLinkLabel::FirstPaint()
+void TQelLinkLabel::TakeOverHandlers(Handler click, Handler mouseEnter, Handler mouseLeave)
 {
-    TQelLabel::FirstPaint();
     SavedOnClick = OnClick;
     SavedOnMouseEnter = OnMouseEnter;
     SavedOnMouseLeave = OnMouseLeave;
-    OnClick = [this](QObject* sender) { LinkClick(sender); };
-    OnMouseEnter = [this](QObject* sender) { LinkMouseEnter(sender); };
-    OnMouseLeave = [this](QObject* sender) { LinkMouseLeave(sender); };
+    OnClick = std::move(click);
+    OnMouseEnter = std::move(mouseEnter);
+    OnMouseLeave = std::move(mouseLeave);
 }
 
-void TQelLinkLabel::LinkMouseEnter(QObject* sender)
+// Entering underlines first, leaving takes the cursor back first.
+void TQelLinkLabel::ShowHovered(bool hovered)
 {
-    QFont underlined = font();
-    underlined.setUnderline(true);
-    setFont(underlined);
-    setCursor(Qt::PointingHandCursor);
-    Call(SavedOnMouseEnter, sender);
+    if (!hovered)
+        unsetCursor();
+    QFont face = font();
+    face.setUnderline(hovered);
+    setFont(face);
+    if (hovered)
+        setCursor(Qt::PointingHandCursor);
 }
 
-void TQelLinkLabel::LinkMouseLeave(QObject* sender)
+// A link that cannot be opened simply does nothing.
+void TQelLinkLabel::OpenIfSwitchedOn()
 {
-    unsetCursor();
-    QFont plain = font();
-    plain.setUnderline(false);
-    setFont(plain);
-    Call(SavedOnMouseLeave, sender);
-}
-
-// Whether the address opened is not asked: a link that cannot be opened simply does nothing.
-void TQelLinkLabel::LinkClick(QObject* sender)
-{
-    if (m_openOnClick) {
+    if (m_openOnClick)
         m_opener.Open(QUrl(Address()));
-    }
-    Call(SavedOnClick, sender);
 }
 
 TQelUrlLabel::TQelUrlLabel(gemrow::LinkOpener& opener, QWidget* parent)
@@ -134,7 +125,59 @@ TQelUrlLabel::TQelUrlLabel(gemrow::LinkOpener& opener, QWidget* parent)
 {
 }
 
+void TQelUrlLabel::FirstPaint()
+{
+    TQelLinkLabel::FirstPaint();
+    TakeOverHandlers([this](QObject* sender) { UrlClick(sender); },
+                     [this](QObject* sender) { UrlMouseEnter(sender); },
+                     [this](QObject* sender) { UrlMouseLeave(sender); });
+}
+
+void TQelUrlLabel::UrlMouseEnter(QObject* sender)
+{
+    ShowHovered(true);
+    Call(SavedOnMouseEnter, sender);
+}
+
+void TQelUrlLabel::UrlMouseLeave(QObject* sender)
+{
+    ShowHovered(false);
+    Call(SavedOnMouseLeave, sender);
+}
+
+void TQelUrlLabel::UrlClick(QObject* sender)
+{
+    OpenIfSwitchedOn();
+    Call(SavedOnClick, sender);
+}
+
 TQelMailLabel::TQelMailLabel(gemrow::LinkOpener& opener, QWidget* parent)
     : TQelLinkLabel(QStringLiteral("mailto:"), opener, parent)
 {
+}
+
+void TQelMailLabel::FirstPaint()
+{
+    TQelLinkLabel::FirstPaint();
+    TakeOverHandlers([this](QObject* sender) { MailClick(sender); },
+                     [this](QObject* sender) { MailMouseEnter(sender); },
+                     [this](QObject* sender) { MailMouseLeave(sender); });
+}
+
+void TQelMailLabel::MailMouseEnter(QObject* sender)
+{
+    ShowHovered(true);
+    Call(SavedOnMouseEnter, sender);
+}
+
+void TQelMailLabel::MailMouseLeave(QObject* sender)
+{
+    ShowHovered(false);
+    Call(SavedOnMouseLeave, sender);
+}
+
+void TQelMailLabel::MailClick(QObject* sender)
+{
+    OpenIfSwitchedOn();
+    Call(SavedOnClick, sender);
 }

@@ -55,11 +55,12 @@ public:
 protected:
     TQelLinkLabel(const QString& prefix, gemrow::LinkOpener& opener, QWidget* parent);
 
-    void FirstPaint() override;
-
-    void LinkMouseEnter(QObject* sender);
-    void LinkMouseLeave(QObject* sender);
-    void LinkClick(QObject* sender);
+    // What the first paint of either link does: saves the three handlers found and puts the link's own in place.
+    void TakeOverHandlers(Handler click, Handler mouseEnter, Handler mouseLeave);
+    // The pointer over the link: underlined with the hand cursor; off it: plain with the default cursor.
+    void ShowHovered(bool hovered);
+    // Opens the address when the switch is on; whether it opened is not asked.
+    void OpenIfSwitchedOn();
 
     bool m_openOnClick = true;
 
@@ -78,9 +79,13 @@ public:
     bool GoToUrlOnClick() const { return m_openOnClick; }
     void setGoToUrlOnClick(bool on) { m_openOnClick = on; }
 
-    void UrlMouseEnter(QObject* sender) { LinkMouseEnter(sender); }
-    void UrlMouseLeave(QObject* sender) { LinkMouseLeave(sender); }
-    void UrlClick(QObject* sender) { LinkClick(sender); }
+    // The label's own handlers from its first paint on; each runs the one it found after itself.
+    void UrlMouseEnter(QObject* sender);
+    void UrlMouseLeave(QObject* sender);
+    void UrlClick(QObject* sender);
+
+protected:
+    void FirstPaint() override;
 };
 
 // A blue mail link; a caption without a scheme is opened as "mailto:" followed by it.
@@ -93,7 +98,11 @@ public:
     bool MailOnClick() const { return m_openOnClick; }
     void setMailOnClick(bool on) { m_openOnClick = on; }
 
-    void MailMouseEnter(QObject* sender) { LinkMouseEnter(sender); }
-    void MailMouseLeave(QObject* sender) { LinkMouseLeave(sender); }
-    void MailClick(QObject* sender) { LinkClick(sender); }
+    // The label's own handlers from its first paint on; each runs the one it found after itself.
+    void MailMouseEnter(QObject* sender);
+    void MailMouseLeave(QObject* sender);
+    void MailClick(QObject* sender);
+
+protected:
+    void FirstPaint() override;
 };

@@ -24,8 +24,6 @@ namespace gemrow {
 
 namespace {
 
-const QString kBitmapFace = QStringLiteral("MS Sans Serif");
-
 // Liberation Sans, whose bold is real: at 12 pixels its letters stand as tall as the bitmap face's at 11, and
 // drawn 4 % narrower its words take no more room than the bitmap face's bold ones, so every text keeps the box
 // it was laid out in.
@@ -41,8 +39,7 @@ void RegisterWineFace(const QString& family)
     static const struct {
         QLatin1StringView family;
         const char* files[2];
-    } kFaces[] = {{QLatin1StringView("MS Sans Serif"), {"ms_sans_serif.ttf", nullptr}},
-                  {QLatin1StringView("Tahoma"), {"tahoma.ttf", "tahomabd.ttf"}}};
+    } kFaces[] = {{Face::MsSansSerif, {"ms_sans_serif.ttf", nullptr}}, {Face::Tahoma, {"tahoma.ttf", "tahomabd.ttf"}}};
     static bool registered[std::size(kFaces)] = {};
     for (std::size_t i = 0; i < std::size(kFaces); ++i) {
         if (family != kFaces[i].family || registered[i])
@@ -66,7 +63,7 @@ bool ScaledScreens()
 QFont PixelFont(const QString& family, int pixels, bool bold, QFont::StyleHint hint)
 {
     QFont font(family);
-    if (family == kBitmapFace && ScaledScreens()) {
+    if (family == Face::MsSansSerif && ScaledScreens()) {
         font.setFamily(kScalableFace);
         font.setStretch(kScalableStretch);
         pixels = static_cast<int>(std::lround(pixels * kScalableGrowth));
@@ -81,7 +78,7 @@ QFont PixelFont(const QString& family, int pixels, bool bold, QFont::StyleHint h
 
 QFont WindowFont()
 {
-    return PixelFont(kBitmapFace, 11, false, QFont::SansSerif);
+    return PixelFont(Face::MsSansSerif, 11, false, QFont::SansSerif);
 }
 
 void SetTextColour(QWidget* widget, const QColor& colour)

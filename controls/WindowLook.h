@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QLatin1StringView>
 #include <QPalette>
 #include <QPixmap>
 #include <QString>
@@ -22,6 +23,13 @@ inline const QColor Navy{0, 0, 128};
 inline const QColor Green{0, 128, 0};
 inline const QColor Red{255, 0, 0};
 } // namespace TextColour
+
+// The faces the windows were laid out with, by the names fonts ask for.
+namespace Face {
+inline constexpr QLatin1StringView MsSansSerif("MS Sans Serif");
+inline constexpr QLatin1StringView Tahoma("Tahoma");
+inline constexpr QLatin1StringView TimesNewRoman("Times New Roman");
+} // namespace Face
 
 // Sizes are in pixels, as the windows were laid out: 8 points at 96 dpi is 11 pixels. "MS Sans Serif" is a
 // bitmap face made for one size: on a screen whose device pixel ratio is not 1 it would be drawn as small

@@ -3,6 +3,8 @@
 
 #include "WindowLook.h"
 
+namespace gemrow {
+
 GameDialog::GameDialog(QWidget* parent, const char* name, const QString& caption, QSize size) : QDialog(parent)
 {
     setObjectName(QLatin1String(name));
@@ -28,3 +30,5 @@ void GameDialog::setVisible(bool visible)
         EnsureControls();
     QDialog::setVisible(visible);
 }
+
+} // namespace gemrow

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+namespace gemrow {
+
 class GameDialog : public QDialog {
     Q_OBJECT
 public:
@@ -24,3 +26,5 @@ protected:
 private:
     bool m_hasControls = false;
 };
+
+} // namespace gemrow

@@ -17,7 +17,7 @@ namespace {
 
 QFont SansSerif(int pixels)
 {
-    return gemrow::PixelFont(QStringLiteral("MS Sans Serif"), pixels, false, QFont::SansSerif);
+    return gemrow::PixelFont(gemrow::Face::MsSansSerif, pixels, false, QFont::SansSerif);
 }
 
 // Centred in its box at a fixed size, whatever the length of the text. The scalable face that stands in for the
@@ -53,18 +53,18 @@ TFormAbout::TFormAbout(gemrow::LinkOpener& links, QWidget* parent)
 
 void TFormAbout::CreateControls()
 {
-    ImageGameIcon = new IconImage(this);
+    ImageGameIcon = new gemrow::IconImage(this);
     ImageGameIcon->setObjectName(QStringLiteral("ImageGameIcon"));
     ImageGameIcon->setGeometry(102, 8, 32, 32);
     ImageGameIcon->setIcon(gemrow::GameIcon());
     ImageGameIcon->setAccessibleName(QStringLiteral("Значок игры"));
 
     LabelGameName = PlaceLabel<QLabel>(this, "LabelGameName", QStringLiteral("Игра Gemrow"), {54, 48, 129, 23},
-                                       gemrow::PixelFont(QStringLiteral("Times New Roman"), 21, false, QFont::Serif));
+                                       gemrow::PixelFont(gemrow::Face::TimesNewRoman, 21, false, QFont::Serif));
     gemrow::SetCaptionColour(LabelGameName, gemrow::TextColour::Red);
 
     LabelGameVer =
-        PlaceLabel<QLabel>(this, "LabelGameVer", QStringLiteral("Версия 1.1"), {54, 72, 129, 13}, SansSerif(11));
+        PlaceLabel<QLabel>(this, "LabelGameVer", QStringLiteral("Версия " GEMROW_VERSION), {54, 72, 129, 13}, SansSerif(11));
     gemrow::SetCaptionColour(LabelGameVer, gemrow::TextColour::Black);
 
     LabelAuthor = PlaceLabel<QLabel>(this, "LabelAuthor", QStringLiteral("Написал сию программу:"), {8, 96, 220, 13},

@@ -3,24 +3,24 @@
 
 #include "GameDialog.h"
 
-class IconImage;
 class QLabel;
 class QPushButton;
 class TQelUrlLabel;
 class TQelMailLabel;
 
 namespace gemrow {
+class IconImage;
 class LinkOpener;
 }
 
-class TFormAbout : public GameDialog {
+class TFormAbout : public gemrow::GameDialog {
     Q_OBJECT
 public:
     // The two links open their addresses with links.
     explicit TFormAbout(gemrow::LinkOpener& links, QWidget* parent = nullptr);
 
     // Children of the dialog, at fixed places in its client area; made when it is first shown.
-    IconImage* ImageGameIcon = nullptr;
+    gemrow::IconImage* ImageGameIcon = nullptr;
     QLabel* LabelGameName = nullptr;
     QLabel* LabelGameVer = nullptr;
     QLabel* LabelAuthor = nullptr;

@@ -71,14 +71,14 @@ void TFormPass::CreateControls()
     // The prompt carries a name that may come from any saved game: markup in it shows as typed.
     LabelAsk->setTextFormat(Qt::PlainText);
     ShowPrompt();
-    LabelAsk->setFont(gemrow::PixelFont(QStringLiteral("Tahoma"), 11));
+    LabelAsk->setFont(gemrow::PixelFont(gemrow::Face::Tahoma, 11));
     LabelAsk->move(kMargin, 16);
     LabelAsk->adjustSize();
 
     EditPass = new QLineEdit(this);
     EditPass->setObjectName(QStringLiteral("EditPass"));
     EditPass->setGeometry(kMargin, 32, 163, 21);
-    EditPass->setFont(gemrow::PixelFont(QStringLiteral("MS Sans Serif"), 11, true, QFont::SansSerif));
+    EditPass->setFont(gemrow::PixelFont(gemrow::Face::MsSansSerif, 11, true, QFont::SansSerif));
     EditPass->setValidator(new ComposedEntry(EditPass));
     auto* style = new HashPasswordStyle;
     style->setParent(this);

@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TFormPass : public GameDialog {
+class TFormPass : public gemrow::GameDialog {
     Q_OBJECT
 public:
     explicit TFormPass(QWidget* parent = nullptr);

@@ -19,7 +19,7 @@ QLabel* ResultLabel(QWidget* parent, const char* name, int top, const QString& t
     label->setObjectName(QLatin1String(name));
     label->setGeometry(8, top, 185, 20);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setFont(gemrow::PixelFont(QStringLiteral("Tahoma"), pixels, true));
+    label->setFont(gemrow::PixelFont(gemrow::Face::Tahoma, pixels, true));
     gemrow::SetCaptionColour(label, color);
     return label;
 }

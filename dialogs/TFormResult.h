@@ -11,7 +11,7 @@ class QLabel;
 class QPushButton;
 class TFormTop10;
 
-class TFormResult : public GameDialog {
+class TFormResult : public gemrow::GameDialog {
     Q_OBJECT
 public:
     // clock gives the finished game's play time; mainWindow gets its caption back to "Gemrow" when the

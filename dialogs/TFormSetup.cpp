@@ -211,7 +211,7 @@ void TFormSetup::CreateControls()
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             QLineEdit* edit = widgets.edit = Place<QLineEdit>(parent, c.frame);
             edit->setMaxLength(static_cast<int>(row.capacity));
-            edit->setFont(gemrow::PixelFont(QStringLiteral("Tahoma"), 11, true));
+            edit->setFont(gemrow::PixelFont(gemrow::Face::Tahoma, 11, true));
             gemrow::SetCaptionColour(edit, gemrow::TextColour::Blue, QPalette::Text);
             edit->setText(FromBytes(row.defaultText));
             if (c.refusedWhilePlaying)

@@ -18,7 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class TFormSetup : public GameDialog {
+class TFormSetup : public gemrow::GameDialog {
     Q_OBJECT
 public:
     TFormSetup(gemrow::GameState& state, gemrow::WindowServices& services,

@@ -43,7 +43,7 @@ void TFormTop10::CreateControls()
     StringGridTop10 = new QTableWidget(kDataRows, kColumns, this);
     StringGridTop10->setObjectName(QStringLiteral("StringGridTop10"));
     StringGridTop10->setGeometry(6, 8, 288, 278);
-    StringGridTop10->setFont(gemrow::PixelFont(QStringLiteral("Tahoma"), 13));
+    StringGridTop10->setFont(gemrow::PixelFont(gemrow::Face::Tahoma, 13));
     StringGridTop10->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     StringGridTop10->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGridTop10->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -12,7 +12,7 @@
 class QPushButton;
 class QTableWidget;
 
-class TFormTop10 : public GameDialog {
+class TFormTop10 : public gemrow::GameDialog {
     Q_OBJECT
 public:
     TFormTop10(gemrow::HallState& state, gemrow::WindowServices& services,

@@ -1,15 +1,16 @@
-// Case-insensitive lookup of the embedded assets.
+// Lookup of the embedded assets: the pictures whatever the letter case, the sounds by the cues' names.
 #include "ResourceNames.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 
 namespace gemrow {
 
 namespace {
 
-// A folder's files by their case-folded names. The resources never change, so each folder is listed once;
-// a local static, so the sound thread and the window may ask at the same time.
+// A folder's files by their case-folded names. The resources never change, so the folder is listed once, in a
+// local static, which any thread may ask for.
 class Folder {
 public:
     explicit Folder(const QString& path) : m_dir(path)
@@ -42,26 +43,17 @@ QString BitmapResource(const QString& name)
 
 QString SoundResource(const QString& name)
 {
-    static const Folder sounds(QStringLiteral(":/sounds"));
-    return sounds.Find(name, QStringLiteral("wav"));
-}
-
-QString SoundResource(SoundCue cue)
-{
-    switch (cue) {
-    case SoundCue::Select: return SoundResource(QStringLiteral("Select"));
-    case SoundCue::Stop: return SoundResource(QStringLiteral("Stop"));
-    case SoundCue::Move: return SoundResource(QStringLiteral("Move"));
-    case SoundCue::Delete: return SoundResource(QStringLiteral("Delete"));
-    case SoundCue::Victory: return SoundResource(QStringLiteral("Victory"));
-    case SoundCue::Fail: return SoundResource(QStringLiteral("Fail"));
+    for (std::size_t cue = 0; cue < kSoundCueCount; ++cue) {
+        if (name == QLatin1String(SoundName(static_cast<SoundCue>(cue))))
+            return SoundResource(static_cast<SoundCue>(cue));
     }
     return {};
 }
 
-QString IconResource()
+QString SoundResource(SoundCue cue)
 {
-    return QStringLiteral(":/icon/gemrow.ico");
+    const QString path = QStringLiteral(":/sounds/") + QLatin1String(SoundName(cue)) + QStringLiteral(".wav");
+    return QFile::exists(path) ? path : QString();
 }
 
 } // namespace gemrow

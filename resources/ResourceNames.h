@@ -1,4 +1,4 @@
-// Embedded pictures, sounds and the icon, found by name without regard to letter case.
+// Embedded pictures, found by name without regard to letter case, and sounds, found by their exact names.
 #pragma once
 
 #include "SoundCue.h"
@@ -7,11 +7,11 @@
 
 namespace gemrow {
 
-// The resource path of a bitmap ("BallBlue", "cell", ...) or a sound ("Select", "VICTORY", ...); empty when none.
+// The resource path of a bitmap ("BallBlue", "cell", ...) or a sound ("SELECT", "VICTORY", ...: SoundName's
+// spelling, letter case and all); empty when none.
 QString BitmapResource(const QString& name);
 QString SoundResource(const QString& name);
 // The sound a cue plays.
 QString SoundResource(SoundCue cue);
-QString IconResource();
 
 } // namespace gemrow

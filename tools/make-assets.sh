@@ -17,6 +17,6 @@ cmake --build "$build" -j2 --target gemrow-assets
 
 # Start from empty folders so an asset the generator no longer makes does not linger.
 rm -f "$root"/resources/bitmaps/*.bmp "$root"/resources/sounds/*.wav "$root"/resources/icon/gemrow.ico
-rm -f "$root"/resources/icons/hicolor/*/apps/org.example.Gemrow.png
+rm -f "$root"/resources/icons/hicolor/*/apps/*.png
 "$build/gemrow-assets" "$root/resources"
 echo "Assets written to $root/resources"

@@ -4,7 +4,9 @@ what the PulseAudio null sink of tools/with-null-audio.sh plays. Plain ctypes ov
 parec, so it needs nothing beyond Debian's libx11-6, libxtst6 and pulseaudio-utils.
 """
 import ctypes
+import functools
 import os
+import re
 import shutil
 import signal
 import struct
@@ -470,10 +472,21 @@ class SinkListener:
 # ---------------------------------------------------------------------------------------------------------------
 # The game's own window.
 
+@functools.cache
+def client_area():
+    """The game's client area, (width, height), as ui/ClientArea.h gives it to the game."""
+    header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ui", "ClientArea.h")
+    with open(header, encoding="utf-8") as source:
+        found = re.search(r"kClientArea\{(\d+), (\d+)\}", source.read())
+    if not found:
+        raise SessionError(f"no kClientArea{{width, height}} in {header}")
+    return int(found.group(1)), int(found.group(2))
+
+
 def board_cell_centre(geometry, col, row):
-    """Window-relative centre of a board cell: the client area (372 x 417) sits at the window's bottom, under the
-    menu bar, the board at (4, 49) in it inside a 2-pixel frame, 40-pixel cells."""
-    top = geometry.height - 417
+    """Window-relative centre of a board cell: the client area sits at the window's bottom, under the menu bar,
+    the board at (4, 49) in it inside a 2-pixel frame, 40-pixel cells."""
+    top = geometry.height - client_area()[1]
     return 4 + 2 + 40 * col + 20, top + 49 + 2 + 40 * row + 20
 
 

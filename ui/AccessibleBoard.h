@@ -6,10 +6,11 @@
 
 #include <QTimer>
 
-class DrawGrid;
 class QLabel;
 
 namespace gemrow {
+
+class DrawGrid;
 
 class AccessibleBoard {
 public:

@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QPainter>
 
+namespace gemrow {
+
 namespace {
 
 bool HasBoldDesign(const QString& family)
@@ -51,3 +53,5 @@ void BoldCaption::paintEvent(QPaintEvent* event)
         x += metrics.horizontalAdvance(glyph) + 1;
     }
 }
+
+} // namespace gemrow

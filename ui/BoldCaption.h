@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+namespace gemrow {
+
 // Each glyph is drawn twice, one pixel apart, and advances one pixel further; the whole text is one pixel wider
 // again for the overhang. With a face that has a real bold design it is an ordinary bold label.
 class BoldCaption : public QLabel {
@@ -10,7 +12,6 @@ class BoldCaption : public QLabel {
 public:
     BoldCaption(const QString& text, const QFont& face, QWidget* parent = nullptr);
 
-    bool isSimulated() const { return m_simulated; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -20,3 +21,5 @@ protected:
 private:
     bool m_simulated;
 };
+
+} // namespace gemrow

@@ -5,6 +5,9 @@
 
 namespace gemrow {
 
+namespace {
+
+// Title, filter, default suffix, overwrite question, and the start folder (left alone when empty).
 void ConfigureSavedGameDialog(QFileDialog& dialog, SavedGameDialog kind, const QString& startFolder)
 {
     const bool save = kind == SavedGameDialog::Save;
@@ -21,6 +24,8 @@ void ConfigureSavedGameDialog(QFileDialog& dialog, SavedGameDialog kind, const Q
     if (!startFolder.isEmpty())
         dialog.setDirectory(startFolder);
 }
+
+} // namespace
 
 QString FileDialogs::ChooseFile(QWidget& owner, SavedGameDialog kind, const QString& startFolder)
 {

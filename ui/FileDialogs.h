@@ -3,13 +3,7 @@
 
 #include "FileChooser.h"
 
-class QFileDialog;
-
 namespace gemrow {
-
-// Title, filter, default suffix, overwrite question, and the start folder (left alone when empty); applied
-// before every showing.
-void ConfigureSavedGameDialog(QFileDialog& dialog, SavedGameDialog kind, const QString& startFolder);
 
 // SaveDialog and OpenDialog, made on first use and then kept by owner, like its other parts.
 class FileDialogs final : public FileChooser {

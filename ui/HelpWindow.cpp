@@ -2,6 +2,7 @@
 // help file.
 #include "HelpWindow.h"
 
+#include "GameCaption.h"
 #include "SchemeColours.h"
 
 #include <QDir>
@@ -146,7 +147,7 @@ private:
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Gemrow - Помощь"));
+    setWindowTitle(GameCaption(QStringLiteral("Помощь")));
     resize(640, 560);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 
 #include "AccessibleBoard.h"
 #include "BoldCaption.h"
+#include "ClientArea.h"
 #include "Cp1251.h"
 #include "DrawGrid.h"
 #include "Forms.h"
@@ -47,7 +48,7 @@ QLabel* ScoreLabel(QWidget* parent, const char* name, const QRect& box, const QC
 {
     auto* label = new QLabel(QStringLiteral("0"), parent);
     label->setObjectName(QLatin1String(name));
-    label->setFont(PixelFont(QStringLiteral("Times New Roman"), 24, true, QFont::Serif));
+    label->setFont(PixelFont(Face::TimesNewRoman, 24, true, QFont::Serif));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     SetTextColour(label, color);
     label->setGeometry(box);
@@ -112,7 +113,7 @@ void TFormMain::CreateComponents()
 {
     m_clientArea = new QWidget(this);
     m_clientArea->setObjectName(QStringLiteral("ClientArea"));
-    m_clientArea->setFixedSize(372, 417);
+    m_clientArea->setFixedSize(kClientArea);
     m_clientArea->setAutoFillBackground(true);
     QPalette colors = m_clientArea->palette();
     colors.setColor(QPalette::Window, kWindowColor);
@@ -126,7 +127,7 @@ void TFormMain::CreateComponents()
     m_ui.LabelNextBalls =
         TitleLabel(client, "LabelNextBalls", QStringLiteral("Следующие три:"), {137, 4}, TextColour::Green);
 
-    m_ui.DrawGridNextBalls = new DrawGrid(3, 1, QSize(20, 20), 1, client);
+    m_ui.DrawGridNextBalls = new DrawGrid(kNextCount, 1, QSize(art::kPreview, art::kPreview), 1, client);
     m_ui.DrawGridNextBalls->setObjectName(QStringLiteral("DrawGridNextBalls"));
     m_ui.DrawGridNextBalls->move(151, 19);
     m_ui.DrawGridNextBalls->setCellPainter(
@@ -139,7 +140,7 @@ void TFormMain::CreateComponents()
         TitleLabel(client, "LabelBestScoreTitle", QStringLiteral("Рекорд:"), {293, 4}, TextColour::Red);
     m_ui.LabelBestScore = ScoreLabel(client, "LabelBestScore", {285, 18, 60, 26}, TextColour::Red);
 
-    m_ui.DrawGridGameField = new DrawGrid(9, 9, QSize(40, 40), 0, client);
+    m_ui.DrawGridGameField = new DrawGrid(kBoardSize, kBoardSize, QSize(art::kTile, art::kTile), 0, client);
     m_ui.DrawGridGameField->setObjectName(QStringLiteral("DrawGridGameField"));
     m_ui.DrawGridGameField->move(4, 49);
     m_ui.DrawGridGameField->setCellPainter(

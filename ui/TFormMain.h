@@ -15,18 +15,18 @@
 
 #include <memory>
 
-class DrawGrid;
 class QAction;
 class QLabel;
 class QMenu;
 class QRect;
 class QPainter;
 class TQelTimer;
-struct GridMouse;
 
 namespace gemrow {
 class AccessibleBoard;
+class DrawGrid;
 class TurnNarrator;
+struct GridMouse;
 }
 
 class TFormMain : public QMainWindow, public gemrow::WindowServices {
@@ -37,10 +37,10 @@ public:
         QLabel* LabelGameScoreTitle = nullptr;
         QLabel* LabelGameScore = nullptr;
         QLabel* LabelNextBalls = nullptr;
-        DrawGrid* DrawGridNextBalls = nullptr;
+        gemrow::DrawGrid* DrawGridNextBalls = nullptr;
         QLabel* LabelBestScoreTitle = nullptr;
         QLabel* LabelBestScore = nullptr;
-        DrawGrid* DrawGridGameField = nullptr;
+        gemrow::DrawGrid* DrawGridGameField = nullptr;
         TQelTimer* GameTimer = nullptr;
 
         QMenu* MenuGame = nullptr;
@@ -106,8 +106,8 @@ private:
 
     void DrawGridGameFieldDrawCell(int col, int row, const QRect& rect, QPainter& painter);
     void DrawGridNextBallsDrawCell(int col, int row, const QRect& rect, QPainter& painter);
-    void DrawGridGameFieldMouseDown(const GridMouse& mouse);
-    void DrawGridGameFieldMouseUp(const GridMouse& mouse);
+    void DrawGridGameFieldMouseDown(const gemrow::GridMouse& mouse);
+    void DrawGridGameFieldMouseUp(const gemrow::GridMouse& mouse);
     void DrawGridNextBallsClick();
 
     gemrow::HostServices m_host;

@@ -2,6 +2,7 @@
 // tools/measure-startup.sh holds the game's start-up time and memory against. Built twice from this file: with
 // one sound effect (gemrow-bare-window) and, with GEMROW_BARE_SILENT, without Qt Multimedia at all
 // (gemrow-bare-window-silent).
+#include "ClientArea.h"
 #include "PaletteBitmap.h"
 #include "WindowSystem.h"
 
@@ -190,7 +191,7 @@ public:
         help->addAction(QStringLiteral("Помощь"))->setShortcut(Qt::Key_F1);
 
         m_client = new QWidget(this);
-        m_client->setFixedSize(372, 417);
+        m_client->setFixedSize(gemrow::kClientArea);
         m_client->setAutoFillBackground(true);
         QPalette colours = m_client->palette();
         colours.setColor(QPalette::Window, QColor(240, 202, 166));

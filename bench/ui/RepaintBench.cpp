@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QImage>
 
+using gemrow::DrawGrid;
+
 namespace {
 
 // A busy position: every kind of cell the board can show, the selection and a path.

@@ -18,9 +18,6 @@ constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kGrey{128, 128, 128};
 constexpr Rgb kBlack{0, 0, 0};
 
-constexpr int kTile = 40;
-constexpr int kPreview = 20;
-
 // A width of the design in device pixels: a line never vanishes.
 int Whole(double width, double scale)
 {

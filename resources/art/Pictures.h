@@ -43,7 +43,10 @@ int PictureIndex(PictureKind kind, int colour);
 
 // Ratios are meant from 1 to 4; others draw as the nearest of the two (a ratio that is not a number as 1).
 double SupportedRatio(double ratio);
-// Side of a board tile and of a preview square in device pixels: 40 and 20 at ratio 1.
+// Side of a board tile and of a preview square in logical pixels, which the pictures are designed at.
+inline constexpr int kTile = 40;
+inline constexpr int kPreview = 20;
+// The same sides in device pixels: kTile and kPreview at ratio 1.
 int TileSize(double ratio);
 int PreviewSize(double ratio);
 

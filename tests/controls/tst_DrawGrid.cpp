@@ -26,6 +26,8 @@ private slots:
     void cellInterfacesGoWithTheGrid();
 };
 
+using gemrow::DrawGrid;
+using gemrow::GridMouse;
 using gemrow::test::AccessibleEvents;
 
 namespace {

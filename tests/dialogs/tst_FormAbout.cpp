@@ -4,7 +4,6 @@
 #include "FakeServices.h"
 #include "IconImage.h"
 #include "QelLabels.h"
-#include "ResourceNames.h"
 #include "WindowLook.h"
 
 #include <QCursor>
@@ -129,13 +128,7 @@ private slots:
         const QImage shown = form.ImageGameIcon->grab().toImage().convertToFormat(QImage::Format_ARGB32);
         const qreal ratio = form.devicePixelRatio();
         QCOMPARE(shown.size(), QSize(32, 32) * ratio);
-        if (ratio == 1.0) {
-            const QImage embedded(gemrow::IconResource());
-            QVERIFY(!embedded.isNull());
-            QCOMPARE(shown, embedded.convertToFormat(QImage::Format_ARGB32));
-        } else {
-            QCOMPARE(shown, gemrow::GameIconPixmap(shown.width()).toImage().convertToFormat(QImage::Format_ARGB32));
-        }
+        QCOMPARE(shown, gemrow::GameIconPixmap(shown.width()).toImage().convertToFormat(QImage::Format_ARGB32));
     }
 
     void linksOpenTheHomePageAsWrittenAndTheMailAddressWithMailto()

@@ -42,7 +42,7 @@ TEST(PaletteBitmap, EveryPictureDecodesToQtsPixels)
 TEST(PaletteBitmap, CutShortOrForeignFilesDecodeToNothing)
 {
     const QByteArray bitmap = ReadResource(gemrow::BitmapResource("BallRed"));
-    const QByteArray icon = ReadResource(gemrow::IconResource());
+    const QByteArray icon = ReadResource(QStringLiteral(GEMROW_ICON_FILE));
     for (const qsizetype length : {qsizetype(0), qsizetype(1), qsizetype(14), qsizetype(54), bitmap.size() - 1}) {
         EXPECT_TRUE(gemrow::DecodeBitmap(bitmap.left(length)).pixels.isEmpty()) << length;
     }

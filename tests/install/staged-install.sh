@@ -57,6 +57,7 @@ grep -q '<content_rating type="oars-' "$metainfo" || fail "no content rating"
 # Read whole before grep looks: under pipefail, grep -q leaving early would fail the pipe (SIGPIPE) on a match.
 manual=$(zcat "$prefix/share/man/man6/gemrow.6.gz" || true)
 grep -q '^\.TH GEMROW 6 ' <<<"$manual" || fail "no manual page in section 6"
+grep -q "^\.TH GEMROW 6 [^ ]* \"Gemrow $version\"" <<<"$manual" || fail "the manual page does not name version $version"
 grep -qx "\.I /usr/$games/gemrow" <<<"$manual" || fail "the manual page does not name /usr/$games/gemrow"
 
 echo "== The installed copy, twice, with a fresh HOME"

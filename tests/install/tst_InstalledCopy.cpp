@@ -14,6 +14,7 @@
 #include "HelpWindow.h"
 #include "HostSystem.h"
 #include "SoundCues.h"
+#include "ShownFileDialog.h"
 #include "SoundOutput.h"
 #include "TFormMain.h"
 
@@ -78,10 +79,10 @@ void ClickOk(QWidget& dialog)
 // Where the save dialog of a game started now begins: the paths are worked out once, as the game starts.
 QString DialogStart()
 {
-    QFileDialog dialog;
+    QWidget owner;
     const QString start = gemrow::ThisProgramPaths().dialogFolder;
-    gemrow::ConfigureSavedGameDialog(dialog, gemrow::SavedGameDialog::Save, start);
-    return dialog.directory().absolutePath();
+    const QFileDialog* dialog = gemrow::test::ShowAndCancel(owner, gemrow::SavedGameDialog::Save, start);
+    return dialog ? dialog->directory().absolutePath() : QString();
 }
 
 // The desktop's own clock and chance, without the waits of the animations.

@@ -1,7 +1,6 @@
 // The program icon: at 32 pixels the committed 16-colour icon, at every desktop size drawn afresh, and the
 // icon theme's PNG files valid, of their size, holding exactly what the library draws.
 #include "AssetNames.h"
-#include "ResourceNames.h"
 #include "art/Icon.h"
 
 #include <QImage>
@@ -28,7 +27,7 @@ std::string HexArgb(QRgb c)
 
 QString ThemePng(int size)
 {
-    return QStringLiteral(GEMROW_RESOURCE_DIR "/icons/hicolor/%1x%1/apps/org.example.Gemrow.png").arg(size);
+    return QStringLiteral(GEMROW_RESOURCE_DIR "/icons/hicolor/%1x%1/apps/" GEMROW_APP_ID ".png").arg(size);
 }
 
 QSet<QRgb> DesignColours()
@@ -41,7 +40,7 @@ QSet<QRgb> DesignColours()
 
 TEST(ArtIcon, At32PixelsIsTheCommittedIcon)
 {
-    const QImage committed = QImage(gemrow::IconResource()).convertToFormat(QImage::Format_ARGB32);
+    const QImage committed = QImage(QStringLiteral(GEMROW_RESOURCE_DIR "/icon/gemrow.ico")).convertToFormat(QImage::Format_ARGB32);
     const art::RgbaImage drawn = art::DrawIcon(32);
     ASSERT_EQ(QSize(drawn.width(), drawn.height()), committed.size());
     for (int y = 0; y < 32; ++y)

@@ -1,6 +1,7 @@
 // The names of the embedded assets and little-endian field reading for the format tests.
 #pragma once
 
+#include "SoundCue.h"
 #include "art/BallColours.h"
 #include "art/Pictures.h"
 
@@ -86,9 +87,15 @@ inline constexpr ExpectedMark kExpectedMarks[] = {
     {"Brown", art::MarkShape::Triangle, kWhiteInk, "Коричневый", "белый контур треугольника"},
 };
 
+// The six sounds' names, from the cues' one table of them.
 inline const QStringList& SoundNames()
 {
-    static const QStringList names = {"SELECT", "STOP", "MOVE", "DELETE", "VICTORY", "FAIL"};
+    static const QStringList names = [] {
+        QStringList list;
+        for (std::size_t cue = 0; cue < gemrow::kSoundCueCount; ++cue)
+            list << QString::fromLatin1(gemrow::SoundName(static_cast<gemrow::SoundCue>(cue)));
+        return list;
+    }();
     return names;
 }
 

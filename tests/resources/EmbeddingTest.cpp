@@ -1,5 +1,5 @@
-// Every asset is embedded and found whatever the letter case of its name; the generator, run afresh,
-// reproduces the committed files, the icon theme's PNGs among them, byte for byte.
+// Every asset is embedded, a picture found whatever the letter case of its name, a sound by its exact name; the
+// generator, run afresh, reproduces the committed files, the icon theme's PNGs among them, byte for byte.
 #include "AssetNames.h"
 #include "ResourceNames.h"
 
@@ -25,15 +25,21 @@ TEST(Embedding, EveryPictureIsFoundWhateverTheLetterCase)
     EXPECT_EQ(QDir(":/bitmaps").entryList(QDir::Files).size(), 31);
 }
 
-TEST(Embedding, EveryCueIsFoundByTheMixedCaseNameTheGamePasses)
+// The game asks for a cue's sound by the cue, and finds it under the cues' one table of names, letter case and
+// all: another spelling of a name finds nothing, so a table and files that disagree cannot pass unseen.
+TEST(Embedding, EveryCueIsFoundByItsNameExactly)
 {
-    for (const QString& name : SoundNames()) {
-        const QString mixed = name.left(1) + name.mid(1).toLower(); // "Select", "Victory", ...
-        EXPECT_EQ(gemrow::SoundResource(mixed), ":/sounds/" + name + ".wav") << qPrintable(mixed);
+    for (std::size_t i = 0; i < gemrow::kSoundCueCount; ++i) {
+        const auto cue = static_cast<gemrow::SoundCue>(i);
+        const QString name = QString::fromLatin1(gemrow::SoundName(cue));
+        EXPECT_EQ(gemrow::SoundResource(cue), ":/sounds/" + name + ".wav") << qPrintable(name);
         EXPECT_EQ(gemrow::SoundResource(name), ":/sounds/" + name + ".wav") << qPrintable(name);
+        const QString mixed = name.left(1) + name.mid(1).toLower(); // "Select", "Victory", ...
+        for (const QString& other : {mixed, name.toLower()})
+            EXPECT_TRUE(gemrow::SoundResource(other).isEmpty()) << qPrintable(other);
     }
+    EXPECT_EQ(SoundNames().size(), 6);
     EXPECT_EQ(QDir(":/sounds").entryList(QDir::Files).size(), 6);
-    EXPECT_TRUE(QFile::exists(gemrow::IconResource()));
 }
 
 TEST(Embedding, UnknownNamesFindNothing)

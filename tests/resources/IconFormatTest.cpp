@@ -1,6 +1,5 @@
 // The application icon: one 32 x 32 image of 16 colours in a Windows icon file that Qt can show.
 #include "AssetNames.h"
-#include "ResourceNames.h"
 
 #include <QImage>
 #include <QSet>
@@ -12,7 +11,7 @@ namespace {
 
 TEST(IconFormat, IsOne32By32ImageOf16Colours)
 {
-    const QByteArray b = ReadAll(gemrow::IconResource());
+    const QByteArray b = ReadAll(QStringLiteral(GEMROW_RESOURCE_DIR "/icon/gemrow.ico"));
     constexpr std::uint32_t imageBytes = 40 + 16 * 4 + 32 * 32 / 2 + 32 * 4;
     ASSERT_EQ(b.size(), 6 + 16 + static_cast<qsizetype>(imageBytes));
 

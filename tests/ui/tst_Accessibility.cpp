@@ -21,6 +21,9 @@
 
 #include <optional>
 
+using gemrow::DrawGrid;
+using gemrow::GameDialog;
+using gemrow::IconImage;
 using gemrow::ShownCell;
 using gemrow::ShownName;
 using gemrow::test::AccessibleEvents;

@@ -11,6 +11,7 @@
 #include <optional>
 
 using gemrow::CellPos;
+using gemrow::DrawGrid;
 using gemrow::Grid;
 using gemrow::test::MainWindowFixture;
 using gemrow::test::ToImage;

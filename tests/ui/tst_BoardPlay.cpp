@@ -6,6 +6,7 @@
 #include <optional>
 
 using gemrow::CellPos;
+using gemrow::DrawGrid;
 using gemrow::Status;
 using gemrow::test::FormatBoard;
 using gemrow::test::MainWindowFixture;

@@ -337,6 +337,7 @@ void TestFormMain::helpReportsAMissingFileAndForgetsIt()
     QVERIFY(help);
     QVERIFY(help->isVisible());
     QVERIFY(help->isWindow());
+    QCOMPARE(help->windowTitle(), QStringLiteral("Gemrow - Помощь"));
     const auto* browser = help->findChild<QTextBrowser*>();
     QVERIFY(browser->toPlainText().contains(QDir::toNativeSeparators(file)));
 

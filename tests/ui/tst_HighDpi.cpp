@@ -27,6 +27,8 @@
 #include <cmath>
 
 using gemrow::CellPos;
+using gemrow::DrawGrid;
+using gemrow::GameDialog;
 using gemrow::test::MainWindowFixture;
 using gemrow::test::ToImage;
 

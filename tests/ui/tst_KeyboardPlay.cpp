@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 using gemrow::CellPos;
+using gemrow::DrawGrid;
 using gemrow::Status;
 using gemrow::test::FormatBoard;
 using gemrow::test::MainWindowFixture;

@@ -9,6 +9,7 @@
 #include "QtFilePermissions.h"
 #include "SampleGames.h"
 #include "SavedGameFile.h"
+#include "ShownFileDialog.h"
 #include "TFormPass.h"
 #include "TQelTimer.h"
 
@@ -248,33 +249,36 @@ QByteArray TestSaveLoad::ReadRaw(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The real dialogs, each shown three times and cancelled.
 void TestSaveLoad::fileDialogs()
 {
+    f->ExpectDialogs(QStringList(6, QStringLiteral("QFileDialog")));
     const QString start = QCoreApplication::applicationDirPath();
-    QFileDialog save;
-    ConfigureSavedGameDialog(save, SavedGameDialog::Save, start);
-    QCOMPARE(save.windowTitle(), QStringLiteral("Сохраните игру в файл"));
-    QCOMPARE(save.acceptMode(), QFileDialog::AcceptSave);
-    QVERIFY(!save.testOption(QFileDialog::DontConfirmOverwrite));
+    QWidget owner;
+    QFileDialog* save = test::ShowAndCancel(owner, SavedGameDialog::Save, start);
+    QVERIFY(save);
+    QCOMPARE(save->windowTitle(), QStringLiteral("Сохраните игру в файл"));
+    QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
+    QVERIFY(!save->testOption(QFileDialog::DontConfirmOverwrite));
 
-    QFileDialog open;
-    ConfigureSavedGameDialog(open, SavedGameDialog::Open, start);
-    QCOMPARE(open.windowTitle(), QStringLiteral("Выберите файл с сохраненной игрой"));
-    QCOMPARE(open.acceptMode(), QFileDialog::AcceptOpen);
-    QCOMPARE(open.fileMode(), QFileDialog::AnyFile);
+    QFileDialog* open = test::ShowAndCancel(owner, SavedGameDialog::Open, start);
+    QVERIFY(open);
+    QCOMPARE(open->windowTitle(), QStringLiteral("Выберите файл с сохраненной игрой"));
+    QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(open->fileMode(), QFileDialog::AnyFile);
 
-    for (QFileDialog* dialog : {&save, &open}) {
+    for (QFileDialog* dialog : {save, open}) {
         QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Gemrow saved games (.gmr) (*.gmr)")});
         QCOMPARE(dialog->defaultSuffix(), QStringLiteral("gmr"));
-        const SavedGameDialog kind = dialog == &save ? SavedGameDialog::Save : SavedGameDialog::Open;
+        const SavedGameDialog kind = dialog == save ? SavedGameDialog::Save : SavedGameDialog::Open;
         QCOMPARE(dialog->directory().absolutePath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
         // Set again before every showing, wherever the player went last time.
         dialog->setDirectory(dir->path());
-        ConfigureSavedGameDialog(*dialog, kind, start);
+        QCOMPARE(test::ShowAndCancel(owner, kind, start), dialog);
         QCOMPARE(dialog->directory().absolutePath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
         // With no folder to start in (a player without a home), the dialog stays where it is.
         dialog->setDirectory(dir->path());
-        ConfigureSavedGameDialog(*dialog, kind, QString());
+        QCOMPARE(test::ShowAndCancel(owner, kind, QString()), dialog);
         QCOMPARE(dialog->directory().absolutePath(), QDir(dir->path()).absolutePath());
     }
 }

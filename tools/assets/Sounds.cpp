@@ -3,6 +3,7 @@
 // removed line, a short brass fanfare for a place in the hall of fame, a slow falling tune otherwise.
 #include "Sounds.h"
 
+#include "SoundCue.h"
 #include "Synth.h"
 #include "Wave.h"
 
@@ -137,9 +138,12 @@ std::vector<std::uint8_t> Fail()
 
 std::vector<Sound> MakeSounds()
 {
+    using gemrow::SoundCue;
+    using gemrow::SoundName;
     return {
-        {"SELECT", Select()}, {"STOP", Stop()},       {"MOVE", Move()},
-        {"DELETE", Delete()}, {"VICTORY", Victory()}, {"FAIL", Fail()},
+        {SoundName(SoundCue::Select), Select()},   {SoundName(SoundCue::Stop), Stop()},
+        {SoundName(SoundCue::Move), Move()},       {SoundName(SoundCue::Delete), Delete()},
+        {SoundName(SoundCue::Victory), Victory()}, {SoundName(SoundCue::Fail), Fail()},
     };
 }
 

@@ -8,7 +8,7 @@
 namespace assets {
 
 struct Sound {
-    std::string name; // resource name in capitals, also the file's base name
+    std::string name; // the cue's resource name (SoundName), also the file's base name
     std::vector<std::uint8_t> wav;
 };
 

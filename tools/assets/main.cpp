@@ -17,9 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The sizes desktops look for in the icon theme, and the name they look under.
+// The sizes desktops look for in the icon theme, and the name they look under: the application id, which the
+// build passes in.
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
-constexpr const char* kAppId = "org.example.Gemrow";
+constexpr const char* kAppId = GEMROW_APP_ID;
 
 bool WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes)
 {

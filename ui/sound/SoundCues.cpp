@@ -9,6 +9,9 @@
 
 namespace gemrow {
 
+namespace {
+
+// What the sound thread hands the module: each cue's resource in the cue's slot.
 SoundSources CueSources()
 {
     SoundSources sources;
@@ -16,6 +19,8 @@ SoundSources CueSources()
         sources[cue] = SoundResource(static_cast<SoundCue>(cue));
     return sources;
 }
+
+} // namespace
 
 // Holds the module's output; every member runs on the sound thread.
 class SoundPlayer : public QObject {

@@ -14,9 +14,6 @@ namespace gemrow {
 
 class SoundPlayer;
 
-// What the sound thread hands the module: each cue's resource in the cue's slot.
-SoundSources CueSources();
-
 class SoundCues final : public QObject, public SoundCuePlayer {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <type_traits>
 
 namespace gemrow {
 namespace {
@@ -82,7 +83,8 @@ private:
 } // namespace
 } // namespace gemrow
 
-extern "C" Q_DECL_EXPORT gemrow::SoundOutput* gemrow_make_sound_output(const gemrow::SoundSources& sources)
+extern "C" Q_DECL_EXPORT gemrow::SoundOutput* GEMROW_MAKE_SOUND_OUTPUT(const gemrow::SoundSources& sources)
 {
     return new gemrow::CueOutput(sources);
 }
+static_assert(std::is_same_v<decltype(&GEMROW_MAKE_SOUND_OUTPUT), gemrow::MakeSoundOutputFunction>);

@@ -21,8 +21,10 @@ public:
 // The cues' resources, indexed by SoundCue; an empty one stays silent.
 using SoundSources = std::array<QString, kSoundCueCount>;
 
-// The module's entry: a new output, to be used and deleted on the thread that made it.
+// The module's entry: a new output, to be used and deleted on the thread that made it. The module defines it
+// under the one name below, the game looks it up by the same name as text.
 using MakeSoundOutputFunction = SoundOutput* (*)(const SoundSources& sources);
-inline constexpr const char* kMakeSoundOutputName = "gemrow_make_sound_output";
+#define GEMROW_MAKE_SOUND_OUTPUT gemrow_make_sound_output
+inline constexpr const char* kMakeSoundOutputName = QT_STRINGIFY(GEMROW_MAKE_SOUND_OUTPUT);
 
 } // namespace gemrow
