@@ -7,6 +7,7 @@
 #include "DrawGrid.h"
 #include "Forms.h"
 #include "FakeHost.h"
+#include "MainWindowParts.h"
 #include "ResourceNames.h"
 #include "ShownCheck.h"
 #include "TFormMain.h"
@@ -167,7 +168,8 @@ public:
     }
 
     GameState& state() { return window->state(); }
-    const TFormMain::Components& ui() const { return window->components(); }
+    // The window's components and menu commands, found by their names.
+    const MainWindowParts& ui() const { return m_parts; }
 
     // A game under way without the Setup dialog, then the given board and announcement.
     void StartGame(std::string_view board, std::array<std::int32_t, kNextCount> colors,
@@ -224,10 +226,13 @@ private:
         CreateForms(m_files.filePath(QStringLiteral("gemrow.ini")), m_files.filePath(QStringLiteral("gemrow.hof")),
                     services);
         window = FormMain;
+        m_parts = FindMainWindowParts(*window);
+        QVERIFY2(m_parts.missing.isEmpty(), qPrintable("the main window has no " + m_parts.missing.join(", ")));
         window->show();
         QVERIFY2(QTest::qWaitForWindowExposed(window), "the main window never showed");
     }
 
+    MainWindowParts m_parts;
     QStringList m_expectedMessages;
     QStringList m_expectedDialogs;
     ModalWatch m_watch{dialogs, m_expectedDialogs};

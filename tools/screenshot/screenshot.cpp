@@ -7,6 +7,7 @@
 #include "Forms.h"
 #include "GameApplication.h"
 #include "GamePaths.h"
+#include "MainWindowParts.h"
 #include "NullServices.h"
 #include "TFormMain.h"
 #include "WindowShots.h"
@@ -91,12 +92,6 @@ private:
     std::mt19937 m_random{20261216};
 };
 
-void Click(TFormMain& window, int col, int row)
-{
-    window.engine().DrawGridGameFieldMouseDown(MouseButton::Left, LeftButtonHeld, col, row);
-    window.engine().DrawGridGameFieldMouseUp(MouseButton::Left, 0, col, row);
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -122,22 +117,29 @@ int main(int argc, char* argv[])
     TFormMain& window = *FormMain;
     window.show();
 
+    // Played through the window, as a player plays: the menu's new game, then clicks on the board.
+    const test::MainWindowParts ui = test::FindMainWindowParts(window);
+    if (!ui.missing.isEmpty()) {
+        std::fprintf(stderr, "the main window has no %s\n", qPrintable(ui.missing.join(QStringLiteral(", "))));
+        DestroyForms();
+        return 1;
+    }
     GameState& state = window.state();
     state.FirstNewGame = false;
     state.SoundSelect = state.SoundMove = state.SoundDelete = state.SoundStop = false;
     state.ShowMarks = marks;
-    window.NewGame();
+    ui.MenuNew->trigger();
     for (int turn = 0; turn < 14 && state.GameStatus == Status::Playing; ++turn) {
         const Move move = ChooseMove(state);
         if (move.fromCol < 0)
             break;
-        Click(window, move.fromCol, move.fromRow);
-        Click(window, move.toCol, move.toRow);
+        test::ClickCell(*ui.DrawGridGameField, move.fromCol, move.fromRow);
+        test::ClickCell(*ui.DrawGridGameField, move.toCol, move.toRow);
     }
     // Leave a ball selected, as a player in mid-turn sees the board.
     const Move next = ChooseMove(state);
     if (next.fromCol >= 0)
-        Click(window, next.fromCol, next.fromRow);
+        test::ClickCell(*ui.DrawGridGameField, next.fromCol, next.fromRow);
     window.setWindowTitle(QStringLiteral("Gemrow - 0:04:27"));
 
     const bool saved = windows ? SaveWindowShots(QString::fromLocal8Bit(output), QString::fromLocal8Bit(argv[3]))
