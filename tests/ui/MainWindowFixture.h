@@ -25,6 +25,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -237,6 +238,22 @@ private:
     QStringList m_expectedDialogs;
     ModalWatch m_watch{dialogs, m_expectedDialogs};
     QTemporaryDir m_files;
+};
+
+// A window test class whose every test gets the windows made fresh, and fails on what they showed that it did not
+// expect.
+class MainWindowTestCase : public WindowTestCase {
+    Q_OBJECT
+private slots:
+    void init() { f.emplace(); }
+    void cleanup()
+    {
+        f->CheckShown();
+        f.reset();
+    }
+
+protected:
+    std::optional<MainWindowFixture> f;
 };
 
 } // namespace gemrow::test
