@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BoardText.h"
+#include "CanvasImage.h"
 #include "DrawGrid.h"
 #include "Forms.h"
 #include "FakeHost.h"
@@ -129,18 +130,6 @@ private:
     QStringList& m_shown;
     const QStringList& m_expected;
 };
-
-// A picture as the drawing library drew it, pixel by pixel, to hold against what a grid shows.
-inline QImage ToImage(const art::Canvas& canvas)
-{
-    QImage image(canvas.width(), canvas.height(), QImage::Format_RGB32);
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x) {
-            const art::Rgb c = canvas.at(x, y);
-            image.setPixel(x, y, qRgb(c.r, c.g, c.b));
-        }
-    return image;
-}
 
 class MainWindowFixture {
 public:
