@@ -7,6 +7,7 @@
 #include "Forms.h"
 #include "GameApplication.h"
 #include "GamePaths.h"
+#include "LongestRun.h"
 #include "MainWindowParts.h"
 #include "NullServices.h"
 #include "TFormMain.h"
@@ -24,23 +25,6 @@
 namespace {
 
 using namespace gemrow;
-
-// The longest run of code through (col, row) in any of the four directions.
-int RunThrough(const Grid& field, int col, int row)
-{
-    const int code = field[col][row];
-    int best = 0;
-    for (const auto& [dc, dr] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, -1}}) {
-        int length = 1;
-        for (int sign : {1, -1})
-            for (int c = col + sign * dc, r = row + sign * dr;
-                 c >= 0 && c < kBoardSize && r >= 0 && r < kBoardSize && field[c][r] == code;
-                 c += sign * dc, r += sign * dr)
-                ++length;
-        best = std::max(best, length);
-    }
-    return best;
-}
 
 struct Move {
     int fromCol = -1, fromRow = -1, toCol = -1, toRow = -1;
@@ -66,7 +50,8 @@ Move ChooseMove(const GameState& state)
                     Engine engine(trial, services, services);
                     if (!engine.FindPathAndMove())
                         continue;
-                    const int run = RunThrough(trial.Field, tc, tr);
+                    const int run = test::LongestRunThrough(trial.Field, CellPos{std::uint8_t(tc), std::uint8_t(tr)},
+                                                            trial.Field[tc][tr]);
                     engine.RemoveLines();
                     const int value = (trial.Score - state.Score) * 100 + run;
                     if (value > bestValue)
