@@ -5,8 +5,12 @@
 
 namespace gemrow {
 
-// Each cue has its sound among the embedded resources (SoundName below) and the setting that wants it beside
-// the player's settings (PlayerSettings::WantsCue).
+// Each cue reaches beyond this enum: its sound, which the asset generator makes (Sounds.cpp) and the resources
+// hold under its name (SoundName below); the setting that wants it (PlayerSettings::WantsCue, through the
+// settings table), which the settings file keeps under [Sound] and the Setup dialog ticks; the engine's turns and
+// the result dialog, which play it; and the tests' names for it (CueName in RecordingServices.cpp, the table in
+// CueSoundsTest.cpp). The sound player and its module hold a sound for every cue by its number, up to
+// kSoundCueCount.
 enum class SoundCue { Select, Stop, Move, Delete, Victory, Fail };
 
 // One more than the last cue: whatever holds something for every cue is this long.

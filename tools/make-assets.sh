@@ -3,16 +3,8 @@
 # Usage: tools/make-assets.sh [build folder, default "build"]. Commit the files it changes.
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-build}"
-case "$build" in
-  /*) ;;
-  *) build="$root/$build" ;;
-esac
-
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-fi
+# shellcheck source=SCRIPTDIR/build-folder.sh
+. "$(dirname "$0")/build-folder.sh" "${1:-build}"
 cmake --build "$build" -j2 --target gemrow-assets
 
 # Start from empty folders so an asset the generator no longer makes does not linger.

@@ -5,16 +5,8 @@
 # Usage: tools/make-screenshot.sh [build folder, default "build"].
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-build}"
-case "$build" in
-  /*) ;;
-  *) build="$root/$build" ;;
-esac
-
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-fi
+# shellcheck source=SCRIPTDIR/build-folder.sh
+. "$(dirname "$0")/build-folder.sh" "${1:-build}"
 cmake --build "$build" --target gemrow-screenshot
 mkdir -p "$root/docs"
 QT_QPA_PLATFORM=offscreen "$build/gemrow-screenshot" "$root/docs/screenshot.png"

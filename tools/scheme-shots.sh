@@ -5,13 +5,9 @@
 # Usage: tools/scheme-shots.sh <output folder> [build folder, default "build"].
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:?usage: $0 <output folder> [build folder]}"
-build="${2:-build}"
-case "$build" in
-  /*) ;;
-  *) build="$root/$build" ;;
-esac
+# shellcheck source=SCRIPTDIR/build-folder.sh
+. "$(dirname "$0")/build-folder.sh" "${2:-build}"
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 

@@ -483,6 +483,9 @@ def client_area():
     return int(found.group(1)), int(found.group(2))
 
 
+FACE = (192, 192, 255)  # a free tile's face, at its centre
+
+
 def board_cell_centre(geometry, col, row):
     """Window-relative centre of a board cell: the client area sits at the window's bottom, under the menu bar,
     the board at (4, 49) in it inside a 2-pixel frame, 40-pixel cells."""
@@ -513,8 +516,15 @@ def close_and_wait(display, window, process, timeout=15):
 def start_game(display, process, window, geometry):
     """Starts a game (F2; the first game's Setup dialog is closed with Escape) and returns the screen position of
     a ball on the board, a click on which selects it and plays the "Select" cue."""
-    board = display.grab(geometry)
-    empty = {board.at(*board_cell_centre(geometry, col, row)) for col in range(9) for row in range(9)}
+    # The board as first painted, a free tile in every cell: what an empty cell looks like below. Read before that
+    # paint, the screen there would show whatever was under the window.
+    def first_paint():
+        board = display.grab(geometry)
+        if board is None:
+            return None
+        centres = {board.at(*board_cell_centre(geometry, col, row)) for col in range(9) for row in range(9)}
+        return centres if centres == {FACE} else None
+    empty = wait_for("the board's first paint", first_paint)
     display.focus(window, "the game's window")
     display.key(Display.KEY_F2)
 

@@ -64,8 +64,6 @@ public:
     ~TFormMain() override;
 
     gemrow::GameState& state() { return m_state; }
-    gemrow::Engine& engine() { return m_engine; }
-    const Components& components() const { return m_ui; }
     const gemrow::GameClock& gameClock() const { return m_clock; }
 
     void NewGame();

@@ -2,6 +2,7 @@
 #include "DesktopHost.h"
 #include "DrawGrid.h"
 #include "GamePaths.h"
+#include "MainWindowParts.h"
 #include "TFormMain.h"
 
 #include <benchmark/benchmark.h>
@@ -50,7 +51,7 @@ TFormMain& Window()
 
 void BM_BoardRenderToImage(benchmark::State& state)
 {
-    DrawGrid* grid = Window().components().DrawGridGameField;
+    DrawGrid* grid = gemrow::test::FindMainWindowParts(Window()).DrawGridGameField;
     QImage image(grid->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         grid->render(&image);
@@ -62,7 +63,7 @@ BENCHMARK(BM_BoardRenderToImage)->Unit(benchmark::kMicrosecond);
 // The same at a device pixel ratio of 2: the pictures drawn for that ratio, one device pixel for one.
 void BM_BoardRenderToImageAtRatio2(benchmark::State& state)
 {
-    DrawGrid* grid = Window().components().DrawGridGameField;
+    DrawGrid* grid = gemrow::test::FindMainWindowParts(Window()).DrawGridGameField;
     QImage image(grid->size() * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2.0);
     for (auto _ : state) {
@@ -79,8 +80,9 @@ void BM_FirstPaintAtANewRatio(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto* window = new TFormMain(Host());
-        DrawGrid* board = window->components().DrawGridGameField;
-        DrawGrid* strip = window->components().DrawGridNextBalls;
+        const gemrow::test::MainWindowParts parts = gemrow::test::FindMainWindowParts(*window);
+        DrawGrid* board = parts.DrawGridGameField;
+        DrawGrid* strip = parts.DrawGridNextBalls;
         QImage boardImage(board->size() * 2, QImage::Format_ARGB32_Premultiplied);
         boardImage.setDevicePixelRatio(2.0);
         QImage stripImage(strip->size() * 2, QImage::Format_ARGB32_Premultiplied);

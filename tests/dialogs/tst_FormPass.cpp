@@ -12,14 +12,9 @@
 #include <functional>
 #include <optional>
 
-namespace {
+using gemrow::test::Type;
 
-// Types text key by key into widget, Cyrillic included (QTest::keyClicks knows only ASCII).
-void Type(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
+namespace {
 
 // The dialog's controls, looked at as a player sees them; the test never changes them.
 template <class Widget>

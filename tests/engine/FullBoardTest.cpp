@@ -7,32 +7,17 @@ namespace {
 using Log = std::vector<std::string>;
 using FullBoardTest = EngineTest;
 
-// 76 balls. The ball at (8, 5) can step down to (8, 6) without making a run; the drop then fills the board
-// to 79, and slot 1 (colour 1 at (4, 8)) completes the run of five on the bottom row.
-constexpr std::string_view kLineOnTheLastDrop = R"(
-    1 2 3 4 5 6 7 1 2
-    3 4 5 6 7 1 2 3 4
-    5 6 7 1 2 3 4 5 6
-    7 1 2 3 4 5 6 7 1
-    2 3 4 5 6 7 1 2 3
-    4 5 6 7 1 2 3 4 5
+// 76 balls: the no-run board's first six rows, then these. The ball at (8, 5) can step down to (8, 6) without
+// making a run; the drop then fills the board to 79, and slot 1 (colour 1 at (4, 8)) completes the run of five on
+// the bottom row.
+const std::string kLineOnTheLastDrop = WithRows(kNoRunBoard, 6, R"(
     6 7 1 2 3 4 5 6 .
     1 2 3 4 5 6 7 b c
     1 1 1 1 a 6 . 3 4
-)";
+)");
 
 // The same with the run broken at (3, 8): the drop fills the board and completes nothing.
-constexpr std::string_view kNoLineOnTheLastDrop = R"(
-    1 2 3 4 5 6 7 1 2
-    3 4 5 6 7 1 2 3 4
-    5 6 7 1 2 3 4 5 6
-    7 1 2 3 4 5 6 7 1
-    2 3 4 5 6 7 1 2 3
-    4 5 6 7 1 2 3 4 5
-    6 7 1 2 3 4 5 6 .
-    1 2 3 4 5 6 7 b c
-    1 1 1 2 a 6 . 3 4
-)";
+const std::string kNoLineOnTheLastDrop = WithRows(kLineOnTheLastDrop, 8, "1 1 1 2 a 6 . 3 4");
 
 TEST_F(FullBoardTest, LineCompletedByTheFillingDropIsScoredAndTheGameGoesOn)
 {
@@ -94,19 +79,10 @@ TEST_F(FullBoardTest, FillingDropWithoutALineEndsTheGameAfterTheScan)
 
 TEST_F(FullBoardTest, CoveredSlotOnAFullBoardTakesTheCellTheMoveLeftAndTheLineStillGoes)
 {
-    // 78 balls; the only free cells are the three announced ones. The ball at (8, 7) steps onto slot 3's
-    // cell, the drop sends slot 3 to (8, 7) and brings the board to 81, and slot 1 completes the bottom row.
-    SetBoard(R"(
-        1 2 3 4 5 6 7 1 2
-        3 4 5 6 7 1 2 3 4
-        5 6 7 1 2 3 4 5 6
-        7 1 2 3 4 5 6 7 1
-        2 3 4 5 6 7 1 2 3
-        4 5 6 7 1 2 3 4 5
-        6 7 1 2 3 4 5 6 7
-        1 2 3 4 5 6 7 1 2
-        1 1 1 1 a 6 b 3 d
-    )");
+    // 78 balls, the no-run board but for its bottom row; the only free cells are the three announced ones. The
+    // ball at (8, 7) steps onto slot 3's cell, the drop sends slot 3 to (8, 7) and brings the board to 81, and
+    // slot 1 completes the bottom row.
+    SetBoard(WithRows(kNoRunBoard, 8, "1 1 1 1 a 6 b 3 d"));
     ASSERT_EQ(st.BallCount, 78);
     ws.Script({
         0, 0, 8, 7,    // slot 3's search: (0, 0) holds a ball, then (8, 7)

@@ -115,6 +115,18 @@ TEST_F(LinesTest, CrossingLinesShareTheirCommonBallWithTheFirstFound)
         int points;
         const char* after;
     };
+    // An L of five across and five down from its corner at (2, 2); the last case adds a sixth ball below.
+    const char* const kL = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . 5 5 5 5 5 . .
+        . . 5 . . . . . .
+        . . 5 . . . . . .
+        . . 5 . . . . . .
+        . . 5 . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+    const std::string kLWithSixDown = WithRows(kL, 7, ". . 5 . . . . . .");
     const Case cases[] = {
         {"crossing in their middle cells: the vertical comes first and takes the middle",
          R"(. . . . . . . . .
@@ -136,17 +148,7 @@ TEST_F(LinesTest, CrossingLinesShareTheirCommonBallWithTheFirstFound)
             . . . . . . . . .
             . . . . . . . . .
             . . . . . . . . .)"},
-        {"an L of five and five: across is tried first and takes the corner",
-         R"(. . . . . . . . .
-            . . . . . . . . .
-            . . 5 5 5 5 5 . .
-            . . 5 . . . . . .
-            . . 5 . . . . . .
-            . . 5 . . . . . .
-            . . 5 . . . . . .
-            . . . . . . . . .
-            . . . . . . . . .)",
-         5,
+        {"an L of five and five: across is tried first and takes the corner", kL, 5,
          R"(. . . . . . . . .
             . . . . . . . . .
             . . . . . . . . .
@@ -156,17 +158,8 @@ TEST_F(LinesTest, CrossingLinesShareTheirCommonBallWithTheFirstFound)
             . . 5 . . . . . .
             . . . . . . . . .
             . . . . . . . . .)"},
-        {"an L of five across and six down: five are left below the corner and go too",
-         R"(. . . . . . . . .
-            . . . . . . . . .
-            . . 5 5 5 5 5 . .
-            . . 5 . . . . . .
-            . . 5 . . . . . .
-            . . 5 . . . . . .
-            . . 5 . . . . . .
-            . . 5 . . . . . .
-            . . . . . . . . .)",
-         10, kEmptyPicture},
+        {"an L of five across and six down: five are left below the corner and go too", kLWithSixDown.c_str(), 10,
+         kEmptyPicture},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -19,6 +19,19 @@ constexpr std::string_view kFewBalls = R"(
     . . . . . . . . .
 )";
 
+// Four balls of colour 1 wait in a row for slot 1's, announced at the row's end; a ball of colour 2 stands apart.
+constexpr std::string_view kFourWaitForAFifth = R"(
+    . . . . . . . . .
+    . 2 . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    1 1 1 1 a . . . .
+    . . . . . . . . .
+    . . . . . . b . .
+    . . . . . . . c .
+    . . . . . . . . .
+)";
+
 TEST_F(TurnTest, ClickOnABallSelectsItAndClickOnAnotherMovesTheSelection)
 {
     for (const bool sound : {true, false}) {
@@ -188,17 +201,7 @@ TEST_F(TurnTest, UnreachableCellSoundsStopAndKeepsTheBallSelected)
 
 TEST_F(TurnTest, MoveThatRemovesNothingDropsAnnouncesAndThenScans)
 {
-    SetBoard(R"(
-        . . . . . . . . .
-        . 2 . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        1 1 1 1 a . . . .
-        . . . . . . . . .
-        . . . . . . b . .
-        . . . . . . . c .
-        . . . . . . . . .
-    )");
+    SetBoard(kFourWaitForAFifth);
     const GameState before = st;
     // The announcement is drawn while the dropped ball's line still stands: (0, 4) holds a ball and is
     // rejected. Had the scan come first, (0, 4) would be free and taken.
@@ -285,17 +288,7 @@ TEST_F(TurnTest, MoveThatCompletesALineDropsNothingAndUndoBringsTheLineBack)
 
 TEST_F(TurnTest, StripClickDropsWithoutScanKeepingSelectionAndUndo)
 {
-    SetBoard(R"(
-        . . . . . . . . .
-        . 2 . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        1 1 1 1 a . . . .
-        . . . . . . . . .
-        . . . . . . b . .
-        . . . . . . . c .
-        . . . . . . . . .
-    )");
+    SetBoard(kFourWaitForAFifth);
     Select(1, 1);
     // As if the last move had been taken back to this board.
     st.UndoAvailable = true;

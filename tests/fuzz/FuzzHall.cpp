@@ -52,20 +52,16 @@ void ShowAndPlace(GameState& state)
 }
 
 } // namespace
-} // namespace gemrow::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void TestOneInput(QByteArrayView bytes)
 {
-    using namespace gemrow;
-    using namespace gemrow::fuzz;
-    const QByteArrayView bytes = View(data, size);
     const QString path = ScratchFile("gemrow.hof");
     WriteFile(path, bytes);
 
     const HallFileContent content = ReadHallFile(path);
     if (bytes.size() < kHallFileSize) {
         FUZZ_CHECK(content.status == HallFileStatus::ReadFailed);
-        return 0;
+        return;
     }
     FUZZ_CHECK(content.status == HallFileStatus::Loaded);
     for (int i = 0; i < kHallRankedPlaces; ++i)
@@ -84,5 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(reread.status == HallFileStatus::Loaded);
     for (int i = 0; i < kHallRankedPlaces; ++i)
         FUZZ_CHECK(EncodeHallRecord(reread.records[i]) == EncodeHallRecord(state.HallOfFame[i]));
-    return 0;
 }
+
+} // namespace gemrow::fuzz

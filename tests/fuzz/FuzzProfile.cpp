@@ -105,12 +105,12 @@ void ThroughTheFile(const QByteArray& bytes)
 }
 
 } // namespace
-} // namespace gemrow::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void TestOneInput(QByteArrayView input)
 {
-    const QByteArray bytes = gemrow::fuzz::View(data, size).toByteArray();
-    gemrow::fuzz::InMemory(bytes);
-    gemrow::fuzz::ThroughTheFile(bytes);
-    return 0;
+    const QByteArray bytes = input.toByteArray();
+    InMemory(bytes);
+    ThroughTheFile(bytes);
 }
+
+} // namespace gemrow::fuzz

@@ -88,13 +88,9 @@ void Play(const TSavedGame& game, QByteArrayView moves)
 }
 
 } // namespace
-} // namespace gemrow::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void TestOneInput(QByteArrayView bytes)
 {
-    using namespace gemrow;
-    using namespace gemrow::fuzz;
-    const QByteArrayView bytes = View(data, size);
     const SavedGameRead read = DecodeSavedGame(bytes);
     CheckRecord(bytes, read);
 
@@ -104,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SavedGameRead fromFile = ReadSavedGameFile(path);
     FUZZ_CHECK(fromFile.fault == read.fault);
     if (read.fault != SavedGameFault::None)
-        return 0;
+        return;
     FUZZ_CHECK(fromFile.game == read.game);
     FUZZ_CHECK(WriteSavedGameFile(path, read.game));
     const SavedGameRead saved = ReadSavedGameFile(path);
@@ -114,5 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(saved.fault == SavedGameFault::None && saved.game == expected);
 
     Play(read.game, bytes.sliced(kSavedGameSize));
-    return 0;
 }
+
+} // namespace gemrow::fuzz

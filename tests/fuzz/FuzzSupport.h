@@ -1,5 +1,5 @@
-// What the fuzz targets share: a check that stops the run with a reason, a scratch file for the readers that
-// take a path, and window services for games played without a window.
+// What the fuzz targets share: the entry each of them fills, a check that stops the run with a reason, a scratch
+// file for the readers that take a path, and window services for games played without a window.
 #pragma once
 
 #include <QByteArray>
@@ -26,6 +26,10 @@
     } while (false)
 
 namespace gemrow::fuzz {
+
+// What a target does with one input: each target defines it, and FuzzEntry.cpp hands it what libFuzzer, or the
+// corpus replay, gives.
+void TestOneInput(QByteArrayView bytes);
 
 // A folder for the whole run, in memory where the system has /dev/shm: the writers sync every file they
 // replace, and a disk would make that the run's bottleneck.

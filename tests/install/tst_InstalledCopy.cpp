@@ -13,6 +13,7 @@
 #include "GamePaths.h"
 #include "HelpWindow.h"
 #include "HostSystem.h"
+#include "MainWindowParts.h"
 #include "SoundCues.h"
 #include "ShownFileDialog.h"
 #include "SoundOutput.h"
@@ -139,7 +140,8 @@ void TestInstalledCopy::firstStart()
     const QString home = QDir::homePath();
     QCOMPARE(DialogStart(), home);
     QVERIFY(!QFileInfo::exists(home + QStringLiteral("/Documents")));
-    const TFormMain::Components& ui = FormMain->components();
+    const gemrow::test::MainWindowParts ui = gemrow::test::FindMainWindowParts(*FormMain);
+    QVERIFY2(ui.missing.isEmpty(), qPrintable("the main window has no " + ui.missing.join(", ")));
     gemrow::GameState& state = FormMain->state();
 
     // The first new game asks for the settings first.
@@ -193,7 +195,9 @@ void TestInstalledCopy::secondStart()
     QCOMPARE(gemrow::FromShortString(state.HallOfFame[0].Name), kPlayer);
     QCOMPARE(state.HallOfFame[0].Points, 5);
 
-    FormMain->components().MenuViewHelp->trigger();
+    const gemrow::test::MainWindowParts ui = gemrow::test::FindMainWindowParts(*FormMain);
+    QVERIFY2(ui.missing.isEmpty(), qPrintable("the main window has no " + ui.missing.join(", ")));
+    ui.MenuViewHelp->trigger();
     const auto* help = FormMain->findChild<gemrow::HelpWindow*>();
     QVERIFY(help && help->isVisible());
     QVERIFY(help->findChild<QTextBrowser*>()->toPlainText().startsWith(QStringLiteral("Игра Gemrow")));

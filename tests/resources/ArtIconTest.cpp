@@ -1,6 +1,7 @@
 // The program icon: at 32 pixels the committed 16-colour icon, at every desktop size drawn afresh, and the
 // icon theme's PNG files valid, of their size, holding exactly what the library draws.
 #include "AssetNames.h"
+#include "CanvasImage.h"
 #include "art/Icon.h"
 
 #include <QImage>
@@ -16,8 +17,7 @@ constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 QRgb Pixel(const art::RgbaImage& image, int x, int y)
 {
-    const art::Rgba p = image.at(x, y);
-    return qRgba(p.r, p.g, p.b, p.a);
+    return gemrow::test::ToQRgba(image.at(x, y));
 }
 
 std::string HexArgb(QRgb c)
@@ -34,7 +34,7 @@ QSet<QRgb> DesignColours()
 {
     QSet<QRgb> colours;
     for (const art::Rgb& c : art::IconColours())
-        colours.insert(qRgb(c.r, c.g, c.b));
+        colours.insert(gemrow::test::ToQRgb(c));
     return colours;
 }
 

@@ -2,6 +2,7 @@
 // drawn afresh with whole-pixel widths, the design's colours and no smoothing; with marks on, a mark on every
 // ball, selected ball, landing marker and preview ball.
 #include "AssetNames.h"
+#include "CanvasImage.h"
 #include "ResourceNames.h"
 #include "art/BallColours.h"
 #include "art/Pictures.h"
@@ -23,8 +24,7 @@ namespace {
 
 QRgb Pixel(const art::Canvas& c, int x, int y)
 {
-    const art::Rgb p = c.at(x, y);
-    return qRgb(p.r, p.g, p.b);
+    return gemrow::test::ToQRgb(c.at(x, y));
 }
 
 art::Canvas Draw(const QString& name, double ratio)
@@ -321,7 +321,7 @@ TEST_P(ScaledPictures, OnlyRoundEdgesBringColoursThePictureAtOneHasNot)
         const art::Canvas one = Draw(name, 1.0), big = Draw(name, s.ratio);
         QSet<QRgb> palette;
         for (const art::Rgb& p : one.pixels())
-            palette.insert(qRgb(p.r, p.g, p.b));
+            palette.insert(gemrow::test::ToQRgb(p));
 
         const double scale = big.width() / double(one.width()), centre = big.width() / 2.0;
         const std::optional<Round> round = RoundShape(name);

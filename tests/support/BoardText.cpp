@@ -5,12 +5,21 @@
 
 namespace gemrow::test {
 
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\n' || c == '\t' || c == '\r';
+}
+
+} // namespace
+
 Grid ParseBoard(std::string_view picture)
 {
     Grid grid{};
     int index = 0;
     for (const char c : picture) {
-        if (c == ' ' || c == '\n' || c == '\t' || c == '\r')
+        if (IsBlank(c))
             continue;
         if (index >= kBoardSize * kBoardSize)
             throw std::invalid_argument("board picture has more than 81 cells");
@@ -54,6 +63,28 @@ std::string FormatBoard(const Grid& grid)
         }
         text += '\n';
     }
+    return text;
+}
+
+std::string WithRows(std::string_view picture, int firstRow, std::string_view rows)
+{
+    const auto cells = [](std::string_view text) {
+        std::string out;
+        for (const char c : text)
+            if (!IsBlank(c))
+                out += c;
+        return out;
+    };
+    std::string board = cells(picture);
+    const std::string replacement = cells(rows);
+    const std::size_t at = static_cast<std::size_t>(firstRow) * kBoardSize;
+    if (board.size() != kBoardSize * kBoardSize || replacement.size() % kBoardSize != 0 || firstRow < 0
+        || at + replacement.size() > board.size())
+        throw std::invalid_argument("the rows do not fit the board picture");
+    board.replace(at, replacement.size(), replacement);
+    std::string text;
+    for (int row = 0; row < kBoardSize; ++row)
+        text += board.substr(static_cast<std::size_t>(row) * kBoardSize, kBoardSize) + '\n';
     return text;
 }
 

@@ -15,6 +15,10 @@ Grid ParseBoard(std::string_view picture);
 // The same notation, one row per line; any negative code prints as '*', any unknown code as '?'.
 std::string FormatBoard(const Grid& grid);
 
+// The picture with its rows from firstRow (0 is the top) on replaced by rows, whole rows in the same notation: a
+// board that differs from another only there.
+std::string WithRows(std::string_view picture, int firstRow, std::string_view rows);
+
 int CountBalls(const Grid& grid);
 
 } // namespace gemrow::test

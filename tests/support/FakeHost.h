@@ -5,6 +5,7 @@
 
 #include "FakeServices.h"
 #include "HostServices.h"
+#include "RandomScript.h"
 #include "RecordingServices.h"
 
 #include <QList>
@@ -29,13 +30,9 @@ public:
     // services stop theirs, before the game could use it as an index.
     int RandomBelow(int bound) override
     {
-        if (!script.empty()) {
-            const int value = script.front();
-            script.pop_front();
-            if (value < 0 || value >= bound)
-                qFatal("scripted random value %d is not below %d", value, bound);
-            return value;
-        }
+        const auto mistake = [](const std::string& what) { qFatal("%s", what.c_str()); };
+        if (const auto value = TakeScripted(script, bound, mistake))
+            return *value;
         return std::uniform_int_distribution<int>(0, bound - 1)(generator);
     }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Engine.h"
+#include "LongestRun.h"
 
 #include <algorithm>
 #include <random>
@@ -99,25 +100,6 @@ public:
     }
 
 private:
-    // The longest run of `ball`'s colour through `target` once the ball stands there instead.
-    int RunThrough(CellPos ball, CellPos target) const
-    {
-        const std::int32_t colour = st.Field[ball.col][ball.row];
-        constexpr int axes[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-        int best = 1;
-        for (const auto& [dc, dr] : axes) {
-            int length = 1;
-            for (const int sign : {1, -1})
-                for (int col = target.col + sign * dc, row = target.row + sign * dr;
-                     col >= 0 && col < kBoardSize && row >= 0 && row < kBoardSize && st.Field[col][row] == colour
-                     && !(col == ball.col && row == ball.row);
-                     col += sign * dc, row += sign * dr)
-                    ++length;
-            best = std::max(best, length);
-        }
-        return best;
-    }
-
     bool Greedy(const std::vector<CellPos>& balls)
     {
         // A dozen balls give most of the chances at a fraction of the cost of trying them all.
@@ -125,10 +107,13 @@ private:
         for (size_t i = 0; i < balls.size() && i < 12; ++i) {
             const CellPos ball = balls[i];
             const Grid dist = Distances(st.Field, ball);
+            // The run the ball makes once it stands on a reachable cell instead.
+            Grid moved = st.Field;
+            moved[ball.col][ball.row] = kEmptyCell;
             for (std::uint8_t col = 0; col < kBoardSize; ++col)
                 for (std::uint8_t row = 0; row < kBoardSize; ++row)
                     if (dist[col][row] > 0) {
-                        const int run = RunThrough(ball, CellPos{col, row});
+                        const int run = LongestRunThrough(moved, CellPos{col, row}, st.Field[ball.col][ball.row]);
                         if (run > best) {
                             best = run;
                             from = ball;

@@ -1,6 +1,8 @@
 // The recording double: every call logged by name, random draws scripted or seeded.
 #include "RecordingServices.h"
 
+#include "RandomScript.h"
+
 #include <stdexcept>
 
 namespace gemrow::test {
@@ -72,14 +74,9 @@ double RecordingServices::CurrentTime() { return now; }
 int RecordingServices::RandomBelow(int bound)
 {
     ++randomDraws;
-    if (!script.empty()) {
-        const int value = script.front();
-        script.pop_front();
-        if (value < 0 || value >= bound)
-            throw std::out_of_range("scripted random value " + std::to_string(value) + " is not below "
-                                    + std::to_string(bound));
-        return value;
-    }
+    const auto mistake = [](const std::string& what) { throw std::out_of_range(what); };
+    if (const auto value = TakeScripted(script, bound, mistake))
+        return *value;
     if (generator)
         return std::uniform_int_distribution<int>(0, bound - 1)(*generator);
     throw std::runtime_error("random script exhausted");

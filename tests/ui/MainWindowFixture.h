@@ -4,9 +4,11 @@
 #pragma once
 
 #include "BoardText.h"
+#include "CanvasImage.h"
 #include "DrawGrid.h"
 #include "Forms.h"
 #include "FakeHost.h"
+#include "MainWindowParts.h"
 #include "ResourceNames.h"
 #include "ShownCheck.h"
 #include "TFormMain.h"
@@ -24,6 +26,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -128,18 +131,6 @@ private:
     const QStringList& m_expected;
 };
 
-// A picture as the drawing library drew it, pixel by pixel, to hold against what a grid shows.
-inline QImage ToImage(const art::Canvas& canvas)
-{
-    QImage image(canvas.width(), canvas.height(), QImage::Format_RGB32);
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x) {
-            const art::Rgb c = canvas.at(x, y);
-            image.setPixel(x, y, qRgb(c.r, c.g, c.b));
-        }
-    return image;
-}
-
 class MainWindowFixture {
 public:
     MainWindowFixture() { Create(host.Services()); }
@@ -167,7 +158,8 @@ public:
     }
 
     GameState& state() { return window->state(); }
-    const TFormMain::Components& ui() const { return window->components(); }
+    // The window's components and menu commands, found by their names.
+    const MainWindowParts& ui() const { return m_parts; }
 
     // A game under way without the Setup dialog, then the given board and announcement.
     void StartGame(std::string_view board, std::array<std::int32_t, kNextCount> colors,
@@ -224,14 +216,33 @@ private:
         CreateForms(m_files.filePath(QStringLiteral("gemrow.ini")), m_files.filePath(QStringLiteral("gemrow.hof")),
                     services);
         window = FormMain;
+        m_parts = FindMainWindowParts(*window);
+        QVERIFY2(m_parts.missing.isEmpty(), qPrintable("the main window has no " + m_parts.missing.join(", ")));
         window->show();
         QVERIFY2(QTest::qWaitForWindowExposed(window), "the main window never showed");
     }
 
+    MainWindowParts m_parts;
     QStringList m_expectedMessages;
     QStringList m_expectedDialogs;
     ModalWatch m_watch{dialogs, m_expectedDialogs};
     QTemporaryDir m_files;
+};
+
+// A window test class whose every test gets the windows made fresh, and fails on what they showed that it did not
+// expect.
+class MainWindowTestCase : public WindowTestCase {
+    Q_OBJECT
+private slots:
+    void init() { f.emplace(); }
+    void cleanup()
+    {
+        f->CheckShown();
+        f.reset();
+    }
+
+protected:
+    std::optional<MainWindowFixture> f;
 };
 
 } // namespace gemrow::test

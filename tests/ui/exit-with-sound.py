@@ -15,7 +15,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from xsession import (Display, SessionError, SinkListener, close_and_wait, portable_copy, start_game,  # noqa: E402
                       start_x_server, stop, wait_for)
 
-FACE = (192, 192, 255)
 CLICKS = 5        # the sink's monitor misses about one cue in five even from a bare Qt window
 HEARD_WITHIN = 1.0  # seconds from a click to its cue's first audible sample on the sink
 # "Select" lasts 0.07 s. Every other cue but "Move" (0.08 s, which only the cues' table test tells apart) lasts
@@ -57,7 +56,6 @@ def play(build, select):
         try:
             window, geometry = wait_for("the main window", lambda: display.find("Gemrow")[0] and display.find("Gemrow"),
                                         20.0)
-            wait_for("the board's first paint", lambda: display.grab(geometry).at(30, geometry.height - 300) == FACE)
             ball = start_game(display, process, window, geometry)
             # The game started, so its sounds' module is in (the other cues are on either way): silence with the
             # cue off is the setting's doing, not a missing module.

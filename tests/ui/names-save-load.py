@@ -28,11 +28,19 @@ PASSWORD = "pw"
 RECORD_SIZE = 394
 NAME_AT = 2  # a length byte, then 20 bytes of code page 1251
 PROMPT_ROWS = (8, 31)  # the prompt's line in the password dialog, above its entry
-FACE = (192, 192, 255)  # a free tile's face
+SETTLED = 0.1  # seconds a prompt's line shows unchanged before it is taken as drawn, where there is none to await
 
 
 class Failure(Exception):
     pass
+
+
+def painted(line):
+    """Whether a grab of the prompt's line shows the dialog painted there: its background down both edges, the
+    margins the label keeps, and text between them."""
+    left = {line.at(0, y) for y in range(line.height)}
+    right = {line.at(line.width - 1, y) for y in range(line.height)}
+    return len(left) == 1 and left == right and len({bytes(row) for row in line.rows}) >= 2
 
 
 def settings(name):
@@ -69,18 +77,38 @@ class Game:
             return self.display.find(title)[0] and self.display.find(title)
         return wait_for(f'the dialog "{title}"', shown)
 
-    def prompt(self):
-        """Answers the password prompt, once it is drawn; returns its line of text as drawn."""
-        window, geometry = self.dialog("Запрос пароля")
+    def prompt(self, like=None):
+        """Answers the password prompt once it shows its line of text, and returns that line as drawn. like is the
+        same name's line from the other command's prompt, where there was one: the prompt is then given until it
+        shows that line too, and at the time limit the line it shows then is returned, for the comparison to fail
+        on."""
+        window, _ = self.dialog("Запрос пароля")
+        last = {"line": None, "since": 0.0}  # the last line seen painted, and since when it has shown unchanged
 
-        def drawn():
-            first = self.display.grab(geometry, top=PROMPT_ROWS[0], height=PROMPT_ROWS[1] - PROMPT_ROWS[0])
-            if first is None or len({bytes(row) for row in first.rows}) < 2:
+        def look():
+            # Where the dialog is now, each time; before its first paint the screen there shows what was under it.
+            geometry = self.display.geometry(window)
+            line = geometry and self.display.grab(geometry, top=PROMPT_ROWS[0], height=PROMPT_ROWS[1] - PROMPT_ROWS[0])
+            if not line or not painted(line):
                 return None
-            time.sleep(0.05)
-            again = self.display.grab(geometry, top=PROMPT_ROWS[0], height=PROMPT_ROWS[1] - PROMPT_ROWS[0])
-            return first if again is not None and again.rows == first.rows else None
-        line = wait_for("the password prompt's text", drawn)
+            if last["line"] is None or line.rows != last["line"].rows:
+                last["line"], last["since"] = line, time.monotonic()
+            return line
+
+        def settled():
+            line = look()
+            return line if line is not None and time.monotonic() - last["since"] >= SETTLED else None
+
+        def as_before():
+            line = look()
+            return line if line is not None and line.rows == like.rows else None
+
+        try:
+            line = wait_for("the password prompt's text", settled if like is None else as_before)
+        except SessionError:
+            if like is None or last["line"] is None:
+                raise
+            line = last["line"]
         self.display.focus(window, "the password prompt")
         self.display.type(PASSWORD)
         self.display.key(Display.KEY_RETURN)
@@ -98,20 +126,20 @@ class Game:
         self.display.focus(self.window, "the game's window")
         self.display.chord(Display.KEY_CONTROL, ord(key))
 
-    def save(self, file):
-        """Ctrl+S; returns the prompt's line once the file is written."""
+    def save(self, file, like=None):
+        """Ctrl+S; returns the prompt's line (awaited as like, where given) once the file is written."""
         self.command("s")
-        line = self.prompt()
+        line = self.prompt(like)
         self.choose("Сохраните игру в файл", file)
         path = os.path.join(self.folder, file)
         wait_for(f"{file} to be written", lambda: os.path.exists(path) and os.path.getsize(path) == RECORD_SIZE)
         return line
 
-    def load(self, file):
-        """Ctrl+L; returns the prompt's line."""
+    def load(self, file, like=None):
+        """Ctrl+L; returns the prompt's line (awaited as like, where given)."""
         self.command("l")
         self.choose("Выберите файл с сохраненной игрой", file)
-        return self.prompt()
+        return self.prompt(like)
 
 
 def extent(line):
@@ -142,8 +170,6 @@ def run(build):
         display = Display(name)
         window, geometry = wait_for("the main window", lambda: display.find("Gemrow")[0] and display.find("Gemrow"),
                                     20.0)
-        # The free tiles as painted, before the game starts: what start_game takes for an empty board.
-        wait_for("the board's first paint", lambda: display.grab(geometry).at(30, geometry.height - 300) == FACE)
         start_game(display, process, window, geometry)
         game = Game(display, process, window, folder)
 
@@ -158,8 +184,10 @@ def run(build):
         for index, shown in enumerate(dict.fromkeys(n for pair in NAMES for n in pair)):
             with open(os.path.join(folder, f"n{index}.gmr"), "wb") as f:
                 f.write(with_name(record, shown))
-            loaded[shown] = game.load(f"n{index}.gmr")
-            line = game.save(f"s{index}.gmr")
+            # Each prompt after the name's first is awaited as that one showed: the comparison below is of prompts
+            # drawn whole.
+            loaded[shown] = game.load(f"n{index}.gmr", like=saved.get(shown))
+            line = game.save(f"s{index}.gmr", like=loaded[shown])
             saved.setdefault(shown, line)
             again = stored_name(os.path.join(folder, f"s{index}.gmr"))
             if again != shown:

@@ -3,15 +3,9 @@
 # tests run side by side, as root too. Without Weston the test is skipped (exit 77), except in the full run
 # (GEMROW_FULL_RUN=1), where that is a failure.
 set -euo pipefail
-
-if ! command -v weston >/dev/null; then
-  if [ "${GEMROW_FULL_RUN:-0}" = 1 ]; then
-    echo "weston is missing (Debian package weston): the Wayland tests cannot run" >&2
-    exit 1
-  fi
-  echo "weston is missing (Debian package weston): skipped"
-  exit 77
-fi
+# shellcheck source=SCRIPTDIR/display-server.sh
+. "$(dirname "$0")/display-server.sh"
+require weston weston Wayland
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -26,10 +20,6 @@ for _ in $(seq 200); do
   kill -0 "$weston" 2>/dev/null || break
   sleep 0.05
 done
-if [ ! -S "$runtime/$socket" ]; then
-  echo "weston did not start:" >&2
-  cat "$runtime/weston.log" >&2
-  exit 1
-fi
+[ -S "$runtime/$socket" ] || did_not_start weston "$runtime/weston.log"
 
 XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$@"

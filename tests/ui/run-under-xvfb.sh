@@ -3,15 +3,9 @@
 # through -displayfd, so such tests run side by side. Without Xvfb the test is skipped (exit 77), except in the
 # full run (GEMROW_FULL_RUN=1), where that is a failure.
 set -euo pipefail
-
-if ! command -v Xvfb >/dev/null; then
-  if [ "${GEMROW_FULL_RUN:-0}" = 1 ]; then
-    echo "Xvfb is missing (Debian package xvfb): the X11 tests cannot run" >&2
-    exit 1
-  fi
-  echo "Xvfb is missing (Debian package xvfb): skipped"
-  exit 77
-fi
+# shellcheck source=SCRIPTDIR/display-server.sh
+. "$(dirname "$0")/display-server.sh"
+require Xvfb xvfb X11
 
 runtime=$(mktemp -d)
 mkfifo "$runtime/display"
@@ -21,11 +15,7 @@ trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$runtime"'
 
 display=""
 read -r -t 20 display <"$runtime/display" || true
-if [ -z "$display" ]; then
-  echo "Xvfb did not start:" >&2
-  cat "$runtime/xvfb.log" >&2
-  exit 1
-fi
+[ -n "$display" ] || did_not_start Xvfb "$runtime/xvfb.log"
 
 # Under AddressSanitizer the strict string checks stay on but for the X11 keyboard set-up (libxkbcommon-x11),
 # whose strndup of a name ends its reply buffer.

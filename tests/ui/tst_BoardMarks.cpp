@@ -18,18 +18,28 @@ using gemrow::test::ToImage;
 
 namespace {
 
-// What a board code (the selection already added) shows, drawn with or without marks.
-QImage BoardPicture(std::int32_t code, art::Marks marks)
+// What each board code of the opening's turn shows, the selection already added: an empty tile, the brown ball,
+// the reds, the selected red and the three landing markers. Any negative code is a step of the path.
+struct CodePicture {
+    std::int32_t code;
+    art::PictureKind kind;
+    int colour;
+};
+constexpr CodePicture kOpeningCodes[] = {
+    {0, art::PictureKind::Cell, 0},  {3, art::PictureKind::Ball, 2},  {7, art::PictureKind::Ball, 6},
+    {13, art::PictureKind::Curr, 2}, {21, art::PictureKind::Dest, 0}, {22, art::PictureKind::Dest, 1},
+    {23, art::PictureKind::Dest, 2},
+};
+
+// The picture of one of those codes, drawn with or without marks; none for a code the table does not hold.
+QImage CodePictureOf(std::int32_t code, art::Marks marks)
 {
     if (code < 0)
         return ToImage(art::DrawPicture(art::PictureKind::Path, 0, 1.0, marks));
-    if (code >= 1 && code <= 7)
-        return ToImage(art::DrawPicture(art::PictureKind::Ball, code - 1, 1.0, marks));
-    if (code >= 11 && code <= 17)
-        return ToImage(art::DrawPicture(art::PictureKind::Curr, code - 11, 1.0, marks));
-    if (code >= 21 && code <= 27)
-        return ToImage(art::DrawPicture(art::PictureKind::Dest, code - 21, 1.0, marks));
-    return ToImage(art::DrawPicture(art::PictureKind::Cell, 0, 1.0, marks));
+    for (const CodePicture& entry : kOpeningCodes)
+        if (entry.code == code)
+            return ToImage(art::DrawPicture(entry.kind, entry.colour, 1.0, marks));
+    return {};
 }
 
 // What the board showed at each paint while a turn played: the codes and the selection the paint read. A turn
@@ -131,19 +141,28 @@ void TestBoardMarks::setupDialogTurnsTheMarksOnAndOffAtOnce()
     QVERIFY(f->state().Selected);
     const struct {
         int col, row;
-        std::int32_t code; // as drawn, the selection added
-    } kCells[] = {{0, 0, 1}, {1, 0, 2}, {2, 0, 3}, {3, 0, 4}, {4, 0, 5}, {5, 0, 16},
-                  {6, 0, 7}, {0, 2, 21}, {8, 8, 23}, {4, 4, 0}};
+        art::PictureKind kind;
+        int colour;
+    } kCells[] = {
+        {0, 0, art::PictureKind::Ball, 0}, {1, 0, art::PictureKind::Ball, 1}, {2, 0, art::PictureKind::Ball, 2},
+        {3, 0, art::PictureKind::Ball, 3}, {4, 0, art::PictureKind::Ball, 4}, {5, 0, art::PictureKind::Curr, 5},
+        {6, 0, art::PictureKind::Ball, 6}, {0, 2, art::PictureKind::Dest, 0}, {8, 8, art::PictureKind::Dest, 2},
+        {4, 4, art::PictureKind::Cell, 0},
+    };
+    const auto drawn = [](const auto& cell, art::Marks marks) {
+        return ToImage(art::DrawPicture(cell.kind, cell.colour, 1.0, marks));
+    };
 
     for (const auto& cell : kCells)
-        QCOMPARE(BoardCell(cell.col, cell.row), BoardPicture(cell.code, art::Marks::Off));
+        QCOMPARE(BoardCell(cell.col, cell.row), drawn(cell, art::Marks::Off));
 
     SetMarksInTheSetupDialog(true);
     for (const auto& cell : kCells) {
         const QImage shown = BoardCell(cell.col, cell.row);
-        QCOMPARE(shown, BoardPicture(cell.code, art::Marks::On));
-        if (cell.code != 0)
-            QVERIFY2(shown != BoardPicture(cell.code, art::Marks::Off), qPrintable(QString::number(cell.code)));
+        QCOMPARE(shown, drawn(cell, art::Marks::On));
+        if (cell.kind != art::PictureKind::Cell)
+            QVERIFY2(shown != drawn(cell, art::Marks::Off),
+                     qPrintable(QStringLiteral("cell %1,%2").arg(cell.col).arg(cell.row)));
     }
     for (int col = 0; col < 3; ++col) {
         const QImage shown = MainWindowFixture::CellImage(f->ui().DrawGridNextBalls, col, 0);
@@ -190,7 +209,10 @@ void TestBoardMarks::everyFrameOfAMoveAndABlinkCarriesTheMarks()
                 onPath = onPath || code < 0;
                 if (frame.selected && frame.selCol == col && frame.selRow == row)
                     code += 10;
-                QVERIFY2(shown.copy(f->ui().DrawGridGameField->cellRect(col, row)) == BoardPicture(code, art::Marks::On),
+                const QImage expected = CodePictureOf(code, art::Marks::On);
+                QVERIFY2(!expected.isNull(),
+                         qPrintable(QStringLiteral("frame %1: no picture for code %2").arg(i).arg(code)));
+                QVERIFY2(shown.copy(f->ui().DrawGridGameField->cellRect(col, row)) == expected,
                          qPrintable(QStringLiteral("frame %1, cell %2,%3, code %4").arg(i).arg(col).arg(row).arg(code)));
             }
         }

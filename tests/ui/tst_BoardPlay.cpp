@@ -16,16 +16,9 @@ using gemrow::test::kOpening;
 using gemrow::test::kOpeningCells;
 using gemrow::test::kOpeningColors;
 
-class TestBoardPlay : public gemrow::test::WindowTestCase {
+class TestBoardPlay : public gemrow::test::MainWindowTestCase {
     Q_OBJECT
 private slots:
-    void init() { f.emplace(); }
-    void cleanup()
-    {
-        f->CheckShown();
-        f.reset();
-    }
-
     void wholeTurnsWithTheMouseAndUndo();
     void onlyAPlainLeftClickOnOneCellSelects_data();
     void onlyAPlainLeftClickOnOneCellSelects();
@@ -36,9 +29,6 @@ private slots:
     void boardCellShowsItsPicture();
     void stripCellShowsItsPicture_data();
     void stripCellShowsItsPicture();
-
-private:
-    std::optional<MainWindowFixture> f;
 };
 
 void TestBoardPlay::wholeTurnsWithTheMouseAndUndo()

@@ -30,6 +30,10 @@ using namespace gemrow::test;
 
 namespace {
 
+// The contrast WCAG asks of body text (level AA), written out here rather than taken from the colours the game
+// chooses by it.
+constexpr double kWcagContrast = 4.5;
+
 // The windows measured, by the name the rows give them.
 const QStringList kWindows = {"FormMain", "MenuGame", "MenuHelp", "BestScoreHint", "FormSetup", "FormPass",
                               "FormTop10", "FormResult", "FormAbout", "MessageBox", "Help"};
@@ -215,7 +219,7 @@ private slots:
             }
             const TextSample* before = Counterpart(light, sample);
             QVERIFY2(before, qPrintable(sample.name + " shows only under the scheme"));
-            const double bar = std::min(kReadableContrast, before->contrast);
+            const double bar = std::min(kWcagContrast, before->contrast);
             QVERIFY2(sample.contrast >= bar,
                      qPrintable(Describe(sample) + QStringLiteral(", below %1:1 (light: %2)")
                                                       .arg(bar, 0, 'f', 2)

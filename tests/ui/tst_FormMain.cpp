@@ -55,16 +55,9 @@ QString HoverTooltip(QWidget* widget)
 
 } // namespace
 
-class TestFormMain : public gemrow::test::WindowTestCase {
+class TestFormMain : public gemrow::test::MainWindowTestCase {
     Q_OBJECT
 private slots:
-    void init() { f.emplace(); }
-    void cleanup()
-    {
-        f->CheckShown();
-        f.reset();
-    }
-
     void startsIdleWithEmptyBoardAndStrip();
     void layoutHasItsPixels();
     void menuInOrderWithShortcutsAndStartStates();
@@ -82,9 +75,6 @@ private slots:
     void helpReportsAMissingFileAndForgetsIt();
     void helpShowsTheContentAnchor();
     void closingEndsTheProgramWritingNothing();
-
-private:
-    std::optional<MainWindowFixture> f;
 };
 
 void TestFormMain::startsIdleWithEmptyBoardAndStrip()

@@ -149,24 +149,15 @@ int NeededWidth(QWidget* control)
 
 } // namespace
 
-class TestHighDpi : public gemrow::test::WindowTestCase {
+class TestHighDpi : public gemrow::test::MainWindowTestCase {
     Q_OBJECT
 private slots:
-    void init() { f.emplace(); }
-    void cleanup()
-    {
-        f->CheckShown();
-        f.reset();
-    }
-
     void boardAndStripShowPicturesDrawnForTheRatio();
     void captionsAreTallAndEvenlySpaced();
     void everyTextFitsItsControl();
 
 private:
     double Ratio() const { return f->window->devicePixelRatio(); }
-
-    std::optional<MainWindowFixture> f;
 };
 
 void TestHighDpi::boardAndStripShowPicturesDrawnForTheRatio()

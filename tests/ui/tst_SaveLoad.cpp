@@ -38,13 +38,6 @@ const QString kReadFailed = QStringLiteral("Ошибка чтения сохра
 const QString kWrongVersion = QStringLiteral("Версия сохраненной игры не соответствует версии программы!");
 const QString kWrongPassword = QStringLiteral("Пароль введен неверно!");
 
-// Types text key by key into the focused control, Cyrillic included (QTest::keyClicks knows only ASCII).
-void Type(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
 // What the commands may change, compared as one value.
 struct Snapshot {
     Grid Field;
@@ -222,7 +215,7 @@ void TestSaveLoad::AnswerPrompt(std::optional<QString> entry, double linger)
         // As a player answers: typing into the entry, which has the focus, then Enter or Esc.
         QWidget* entryField = FormPass->focusWidget();
         if (entry) {
-            Type(entryField, *entry);
+            test::Type(entryField, *entry);
             QTest::keyClick(entryField, Qt::Key_Return);
         } else {
             QTest::keyClick(entryField, Qt::Key_Escape);

@@ -39,23 +39,13 @@ const std::map<QString, bool PlayerSettings::*> kSoundSettings = {
 
 } // namespace
 
-class TestSoundCues : public gemrow::test::WindowTestCase {
+class TestSoundCues : public gemrow::test::MainWindowTestCase {
     Q_OBJECT
 private slots:
-    void init() { f.emplace(); }
-    void cleanup()
-    {
-        f->CheckShown();
-        f.reset();
-    }
-
     void moduleLoadsOnceAGameStarts_data();
     void moduleLoadsOnceAGameStarts();
     void eachTurnPlaysItsCue_data();
     void eachTurnPlaysItsCue();
-
-private:
-    std::optional<MainWindowFixture> f;
 };
 
 void TestSoundCues::moduleLoadsOnceAGameStarts_data()

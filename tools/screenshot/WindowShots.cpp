@@ -4,6 +4,7 @@
 #include "DesktopMessageBoxes.h"
 #include "Forms.h"
 #include "HelpWindow.h"
+#include "MainWindowParts.h"
 #include "TFormAbout.h"
 #include "TFormMain.h"
 #include "TFormPass.h"
@@ -103,7 +104,7 @@ bool SaveWindowShots(const QString& folder, const QString& helpFile)
     shots.Save(window, QStringLiteral("FormMain"));
 
     // The menu opened under its title, as a click on the bar opens it.
-    const TFormMain::Components& ui = window.components();
+    const test::MainWindowParts ui = test::FindMainWindowParts(window);
     QMenu* menu = ui.MenuGame;
     menu->popup(window.mapToGlobal(QPoint(0, 0)));
     shots.Save(*menu, QStringLiteral("MenuGame"));
@@ -128,8 +129,8 @@ bool SaveWindowShots(const QString& folder, const QString& helpFile)
     shots.Save(help, QStringLiteral("HelpScore"));
     help.close();
 
-    // The result, then the hall of fame it opens as it closes.
-    shots.Modal([&] { window.EndGame(); });
+    // The result, then the hall of fame it opens as it closes: the game ended from the menu.
+    shots.Modal([&] { ui.MenuEnd->trigger(); });
     return shots.AllSaved();
 }
 

@@ -7,6 +7,8 @@
 #include "Forms.h"
 #include "GameApplication.h"
 #include "GamePaths.h"
+#include "LongestRun.h"
+#include "MainWindowParts.h"
 #include "NullServices.h"
 #include "TFormMain.h"
 #include "WindowShots.h"
@@ -23,23 +25,6 @@
 namespace {
 
 using namespace gemrow;
-
-// The longest run of code through (col, row) in any of the four directions.
-int RunThrough(const Grid& field, int col, int row)
-{
-    const int code = field[col][row];
-    int best = 0;
-    for (const auto& [dc, dr] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, -1}}) {
-        int length = 1;
-        for (int sign : {1, -1})
-            for (int c = col + sign * dc, r = row + sign * dr;
-                 c >= 0 && c < kBoardSize && r >= 0 && r < kBoardSize && field[c][r] == code;
-                 c += sign * dc, r += sign * dr)
-                ++length;
-        best = std::max(best, length);
-    }
-    return best;
-}
 
 struct Move {
     int fromCol = -1, fromRow = -1, toCol = -1, toRow = -1;
@@ -65,7 +50,8 @@ Move ChooseMove(const GameState& state)
                     Engine engine(trial, services, services);
                     if (!engine.FindPathAndMove())
                         continue;
-                    const int run = RunThrough(trial.Field, tc, tr);
+                    const int run = test::LongestRunThrough(trial.Field, CellPos{std::uint8_t(tc), std::uint8_t(tr)},
+                                                            trial.Field[tc][tr]);
                     engine.RemoveLines();
                     const int value = (trial.Score - state.Score) * 100 + run;
                     if (value > bestValue)
@@ -90,12 +76,6 @@ private:
     HostSystem m_clock;
     std::mt19937 m_random{20261216};
 };
-
-void Click(TFormMain& window, int col, int row)
-{
-    window.engine().DrawGridGameFieldMouseDown(MouseButton::Left, LeftButtonHeld, col, row);
-    window.engine().DrawGridGameFieldMouseUp(MouseButton::Left, 0, col, row);
-}
 
 } // namespace
 
@@ -122,22 +102,29 @@ int main(int argc, char* argv[])
     TFormMain& window = *FormMain;
     window.show();
 
+    // Played through the window, as a player plays: the menu's new game, then clicks on the board.
+    const test::MainWindowParts ui = test::FindMainWindowParts(window);
+    if (!ui.missing.isEmpty()) {
+        std::fprintf(stderr, "the main window has no %s\n", qPrintable(ui.missing.join(QStringLiteral(", "))));
+        DestroyForms();
+        return 1;
+    }
     GameState& state = window.state();
     state.FirstNewGame = false;
     state.SoundSelect = state.SoundMove = state.SoundDelete = state.SoundStop = false;
     state.ShowMarks = marks;
-    window.NewGame();
+    ui.MenuNew->trigger();
     for (int turn = 0; turn < 14 && state.GameStatus == Status::Playing; ++turn) {
         const Move move = ChooseMove(state);
         if (move.fromCol < 0)
             break;
-        Click(window, move.fromCol, move.fromRow);
-        Click(window, move.toCol, move.toRow);
+        test::ClickCell(*ui.DrawGridGameField, move.fromCol, move.fromRow);
+        test::ClickCell(*ui.DrawGridGameField, move.toCol, move.toRow);
     }
     // Leave a ball selected, as a player in mid-turn sees the board.
     const Move next = ChooseMove(state);
     if (next.fromCol >= 0)
-        Click(window, next.fromCol, next.fromRow);
+        test::ClickCell(*ui.DrawGridGameField, next.fromCol, next.fromRow);
     window.setWindowTitle(QStringLiteral("Gemrow - 0:04:27"));
 
     const bool saved = windows ? SaveWindowShots(QString::fromLocal8Bit(output), QString::fromLocal8Bit(argv[3]))
