@@ -17,7 +17,7 @@ for scheme in "$schemes"/*.kdeglobals; do
   mkdir -p "$work/$name"
   cp "$scheme" "$work/$name/kdeglobals"
   status=0
-  "$here/run-under-xvfb.sh" env -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE XDG_CONFIG_HOME="$work/$name" \
+  "$here/../run-under-xvfb.sh" env -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE XDG_CONFIG_HOME="$work/$name" \
     XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 KDE_FULL_SESSION=true "$dump" >"$work/$name.desktop" || status=$?
   [ "$status" -eq 0 ] || exit "$status"
   env -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE QT_QPA_PLATFORM=offscreen "$dump" --built "$scheme" >"$work/$name.built"

@@ -18,7 +18,7 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "tools"))
 from xsession import (Display, SessionError, close_and_wait, die_with_parent, portable_copy,  # noqa: E402
                       start_x_server, stop, wait_for)
 

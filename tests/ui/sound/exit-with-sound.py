@@ -11,7 +11,7 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools"))
 from xsession import (Display, SessionError, SinkListener, close_and_wait, portable_copy, start_game,  # noqa: E402
                       start_x_server, stop, wait_for)
 
