@@ -1,6 +1,7 @@
 // A full repaint of the 81 board cells: into an image, and as the synchronous repaint the animations use.
 #include "DesktopHost.h"
 #include "DrawGrid.h"
+#include "Forms.h"
 #include "GamePaths.h"
 #include "TFormMain.h"
 
@@ -39,7 +40,7 @@ gemrow::HostServices Host()
 TFormMain& Window()
 {
     static TFormMain* window = [] {
-        auto* w = new TFormMain(Host());
+        auto* w = new TFormMain(Host(), gemrow::FormDialogs());
         FillBoard(w->state());
         return w;
     }();
@@ -76,7 +77,7 @@ void BM_FirstPaintAtANewRatio(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto* window = new TFormMain(Host());
+        auto* window = new TFormMain(Host(), gemrow::FormDialogs());
         DrawGrid* board = window->components().DrawGridGameField;
         DrawGrid* strip = window->components().DrawGridNextBalls;
         QImage boardImage(board->size() * 2, QImage::Format_ARGB32_Premultiplied);

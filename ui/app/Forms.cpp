@@ -17,9 +17,28 @@ TFormResult* FormResult = nullptr;
 
 namespace gemrow {
 
+namespace {
+
+class FormReferences final : public GameDialogs {
+public:
+    TFormPass& Pass() override { return *FormPass; }
+    TFormAbout& About() override { return *FormAbout; }
+    TFormSetup& Setup() override { return *FormSetup; }
+    TFormTop10& Top10() override { return *FormTop10; }
+    TFormResult& Result() override { return *FormResult; }
+};
+
+} // namespace
+
+GameDialogs& FormDialogs()
+{
+    static FormReferences dialogs;
+    return dialogs;
+}
+
 void CreateForms(const PlayerFile& settings, const PlayerFile& hallOfFame, HostServices host)
 {
-    FormMain = new TFormMain(host);
+    FormMain = new TFormMain(host, FormDialogs());
     FormPass = new TFormPass(FormMain);
     FormAbout = new TFormAbout(host.links, FormMain);
     FormSetup = new TFormSetup(FormMain->state(), *FormMain, settings, host.messages, FormMain);

@@ -2,8 +2,8 @@
 #include "SavedGameCommands.h"
 
 #include "Cp1251.h"
-#include "Forms.h"
 #include "GameClock.h"
+#include "GameDialogs.h"
 #include "SavedGameFile.h"
 #include "SavedGameMessages.h"
 #include "TFormPass.h"
@@ -12,15 +12,15 @@ namespace gemrow {
 
 SavedGameCommands::SavedGameCommands(QWidget& owner, GameState& state, Engine& engine, GameClock& clock,
                                      WindowServices& window, MessageBoxes& messages, FileChooser& files,
-                                     const QString& dialogFolder)
+                                     GameDialogs& dialogs, const QString& dialogFolder)
     : m_owner(owner), m_state(state), m_engine(engine), m_clock(clock), m_window(window), m_messages(messages),
-      m_files(files), m_dialogFolder(dialogFolder)
+      m_files(files), m_dialogs(dialogs), m_dialogFolder(dialogFolder)
 {
 }
 
 std::optional<QString> SavedGameCommands::AskPassword(const PlayerNameText& name)
 {
-    return FormPass->Ask(FromShortString(name));
+    return m_dialogs.Pass().Ask(FromShortString(name));
 }
 
 void SavedGameCommands::Save()

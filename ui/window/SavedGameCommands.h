@@ -16,13 +16,14 @@ class QWidget;
 namespace gemrow {
 
 class GameClock;
+class GameDialogs;
 
 class SavedGameCommands {
 public:
     // owner holds the file dialogs, which start in dialogFolder; the prompt is the program's one password
-    // dialog, FormPass.
+    // dialog, dialogs.Pass().
     SavedGameCommands(QWidget& owner, GameState& state, Engine& engine, GameClock& clock, WindowServices& window,
-                      MessageBoxes& messages, FileChooser& files, const QString& dialogFolder);
+                      MessageBoxes& messages, FileChooser& files, GameDialogs& dialogs, const QString& dialogFolder);
 
     // MenuSaveClick and MenuLoadClick; Load is true when a game was loaded.
     void Save();
@@ -39,6 +40,7 @@ private:
     WindowServices& m_window;
     MessageBoxes& m_messages;
     FileChooser& m_files;
+    GameDialogs& m_dialogs;
     const QString& m_dialogFolder;
 };
 

@@ -5,7 +5,6 @@
 #include "BoldCaption.h"
 #include "Cp1251.h"
 #include "DrawGrid.h"
-#include "Forms.h"
 #include "GameCaption.h"
 #include "PlayTime.h"
 #include "TFormAbout.h"
@@ -86,7 +85,8 @@ bool ToEngineButton(Qt::MouseButton button, gemrow::MouseButton& out)
 
 } // namespace
 
-TFormMain::TFormMain(gemrow::HostServices host, QWidget* parent) : QMainWindow(parent), m_host(host)
+TFormMain::TFormMain(gemrow::HostServices host, gemrow::GameDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), m_host(host), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("FormMain"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -259,7 +259,7 @@ void TFormMain::EndGame()
 void TFormMain::MenuNewClick()
 {
     if (m_state.FirstNewGame)
-        FormSetup->exec();
+        m_dialogs.Setup().exec();
     m_narrator->Begin(TurnNarrator::Command::NewGame);
     NewGame();
     m_narrator->Finish(TurnKind::NewGame);
@@ -312,17 +312,17 @@ void TFormMain::MenuExitClick()
 
 void TFormMain::MenuSetupClick()
 {
-    FormSetup->exec();
+    m_dialogs.Setup().exec();
 }
 
 void TFormMain::MenuTop10Click()
 {
-    FormTop10->exec();
+    m_dialogs.Top10().exec();
 }
 
 void TFormMain::MenuAboutClick()
 {
-    FormAbout->exec();
+    m_dialogs.About().exec();
 }
 
 void TFormMain::MenuViewHelpClick()
@@ -430,5 +430,5 @@ void TFormMain::PlaySoundCue(gemrow::SoundCue cue)
 void TFormMain::ShowResultDialog()
 {
     m_narrator->GameOver();
-    FormResult->exec();
+    m_dialogs.Result().exec();
 }

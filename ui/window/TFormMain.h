@@ -5,6 +5,7 @@
 #include "BoardPictures.h"
 #include "Engine.h"
 #include "GameClock.h"
+#include "GameDialogs.h"
 #include "GameState.h"
 #include "HostServices.h"
 #include "SavedGameCommands.h"
@@ -59,8 +60,8 @@ public:
     };
 
     // Runs FormCreate: seeds the generator, sets the state's start values and loads the pictures. The window and
-    // the parts it makes keep host's services for their lifetime.
-    explicit TFormMain(gemrow::HostServices host, QWidget* parent = nullptr);
+    // the parts it makes keep host's services for their lifetime, and open the dialogs where dialogs finds them.
+    TFormMain(gemrow::HostServices host, gemrow::GameDialogs& dialogs, QWidget* parent = nullptr);
     ~TFormMain() override;
 
     gemrow::GameState& state() { return m_state; }
@@ -111,11 +112,12 @@ private:
     void DrawGridNextBallsClick();
 
     gemrow::HostServices m_host;
+    gemrow::GameDialogs& m_dialogs;
     gemrow::GameState m_state;
     gemrow::Engine m_engine{m_state, *this, m_host.system};
     gemrow::GameClock m_clock{*this, m_state, m_host.system};
     gemrow::SavedGameCommands m_savedGames{
-        *this, m_state, m_engine, m_clock, *this, m_host.messages, m_host.files, m_host.paths.dialogFolder};
+        *this, m_state, m_engine, m_clock, *this, m_host.messages, m_host.files, m_dialogs, m_host.paths.dialogFolder};
     gemrow::AwayPause m_awayPause{*this, m_clock};
     Components m_ui;
     QWidget* m_clientArea = nullptr;
