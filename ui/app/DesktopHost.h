@@ -1,13 +1,13 @@
 // The host services of a real run: the desktop's clock and chance, boxes, dialogs, links, help and sound.
 #pragma once
 
+#include "DesktopFileChooser.h"
 #include "DesktopLinkOpener.h"
 #include "DesktopMessageBoxes.h"
-#include "FileDialogs.h"
+#include "DesktopSoundCuePlayer.h"
+#include "DesktopSystemServices.h"
 #include "HelpWindow.h"
 #include "HostServices.h"
-#include "HostSystem.h"
-#include "SoundCues.h"
 
 #include <utility>
 
@@ -21,12 +21,12 @@ public:
     HostServices Services() { return {m_system, m_messages, m_files, m_links, m_help, m_sounds, m_paths}; }
 
 private:
-    HostSystem m_system;
+    DesktopSystemServices m_system;
     DesktopMessageBoxes m_messages;
-    FileDialogs m_files;
+    DesktopFileChooser m_files;
     DesktopLinkOpener m_links;
-    HelpWindows m_help;
-    SoundCues m_sounds;
+    DesktopHelpViewer m_help;
+    DesktopSoundCuePlayer m_sounds;
     const WindowPaths m_paths;
 };
 

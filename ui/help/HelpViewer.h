@@ -6,7 +6,7 @@ class QWidget;
 
 namespace gemrow {
 
-// The help window in a real run (HelpWindows); a recording one in tests.
+// The help window in a real run (DesktopHelpViewer); a recording one in tests.
 class HelpViewer {
 public:
     virtual ~HelpViewer() = default;

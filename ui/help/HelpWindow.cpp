@@ -173,7 +173,7 @@ void HelpWindow::ShowTopic(const QString& file, const QString& anchor)
     m_browser->scrollToAnchor(anchor);
 }
 
-void HelpWindows::ShowTopic(QWidget& owner, const QString& file, const QString& anchor)
+void DesktopHelpViewer::ShowTopic(QWidget& owner, const QString& file, const QString& anchor)
 {
     auto* window = owner.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!window)

@@ -22,7 +22,7 @@ private:
 };
 
 // One HelpWindow for each owner, made by its first topic and kept with the owner's other windows.
-class HelpWindows final : public HelpViewer {
+class DesktopHelpViewer final : public HelpViewer {
 public:
     void ShowTopic(QWidget& owner, const QString& file, const QString& anchor) override;
 };

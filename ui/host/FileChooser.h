@@ -9,7 +9,7 @@ namespace gemrow {
 
 enum class SavedGameDialog { Save, Open };
 
-// The file dialogs in a real run (FileDialogs); names the test chooses in tests.
+// The file dialogs in a real run (DesktopFileChooser); names the test chooses in tests.
 class FileChooser {
 public:
     virtual ~FileChooser() = default;

@@ -1,6 +1,6 @@
 // The sound cues' module: the cues' samples, converted once to one format, played through one audio output
 // on the thread that asked for them.
-#include "SoundOutput.h"
+#include "SoundModuleOutput.h"
 #include "WaveSamples.h"
 
 #include <QAudioDevice>
@@ -20,7 +20,7 @@ namespace {
 // sound server has played it, and so loses short cues now and then. This output keeps the stream until the
 // server has had time to play what it was given, and only then lets it go, so no cue is lost and an idle game
 // keeps no stream open.
-class CueOutput : public SoundOutput {
+class CueOutput : public SoundModuleOutput {
 public:
     explicit CueOutput(const SoundSources& sources)
     {
@@ -82,7 +82,7 @@ private:
 } // namespace
 } // namespace gemrow
 
-extern "C" Q_DECL_EXPORT gemrow::SoundOutput* gemrow_make_sound_output(const gemrow::SoundSources& sources)
+extern "C" Q_DECL_EXPORT gemrow::SoundModuleOutput* gemrow_make_sound_output(const gemrow::SoundSources& sources)
 {
     return new gemrow::CueOutput(sources);
 }

@@ -4,8 +4,8 @@
 // on a headless Weston).
 #include "MainWindowFixture.h"
 
+#include "DesktopSoundCuePlayer.h"
 #include "GameApplication.h"
-#include "SoundCues.h"
 #include "TFormAbout.h"
 #include "TFormPass.h"
 #include "TFormResult.h"
@@ -76,7 +76,7 @@ private slots:
     void firstPaintLoadsNoPluginNorSound()
     {
         // The game's own sound cues, with the module the build made.
-        gemrow::SoundCues sounds;
+        gemrow::DesktopSoundCuePlayer sounds;
         MainWindowFixture f(sounds, QStringLiteral(GEMROW_SOUND_MODULE));
         f.window->repaint();
         QCOMPARE(Mapped(kNotAtStartUp), QStringList());

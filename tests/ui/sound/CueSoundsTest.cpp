@@ -1,6 +1,6 @@
 // Which sound each cue plays: the cue's own lookup, and the table the sound thread hands the sounds' module.
+#include "DesktopSoundCuePlayer.h"
 #include "ResourceNames.h"
-#include "SoundCues.h"
 
 #include <gtest/gtest.h>
 

@@ -330,7 +330,7 @@ void TestFormMain::helpReportsAMissingFileAndForgetsIt()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("gemrow.html"));
     QWidget owner;
-    gemrow::HelpWindows windows;
+    gemrow::DesktopHelpViewer windows;
 
     windows.ShowTopic(owner, file, QStringLiteral("Content"));
     auto* help = owner.findChild<gemrow::HelpWindow*>();

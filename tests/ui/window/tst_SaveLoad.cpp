@@ -3,7 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "Cp1251.h"
-#include "FileDialogs.h"
+#include "DesktopFileChooser.h"
 #include "FileFaults.h"
 #include "PasswordPrompt.h"
 #include "QtFilePermissions.h"
@@ -295,7 +295,7 @@ void TestSaveLoad::realOpenDialogAddsTheSuffix()
 {
     WriteRaw(Path("typed.gmr"), EncodeSavedGame(test::SampleGame(QStringLiteral("Typed"), QString())));
     f->host.files.choose = [this](SavedGameDialog kind) {
-        return FileDialogs().ChooseFile(*FormMain, kind, dir->path());
+        return DesktopFileChooser().ChooseFile(*FormMain, kind, dir->path());
     };
     f->ExpectDialogs({QStringLiteral("QFileDialog"), QStringLiteral("TFormPass")});
     QTimer::singleShot(0, FormMain, [this] {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "SoundCuePlayer.h"
-#include "SoundOutput.h"
+#include "SoundModuleOutput.h"
 
 #include <QObject>
 #include <QString>
@@ -12,16 +12,16 @@
 
 namespace gemrow {
 
-class SoundPlayer;
+class LoadedSoundModule;
 
 // What the sound thread hands the module: each cue's resource in the cue's slot.
 SoundSources CueSources();
 
-class SoundCues final : public QObject, public SoundCuePlayer {
+class DesktopSoundCuePlayer final : public QObject, public SoundCuePlayer {
     Q_OBJECT
 public:
-    explicit SoundCues(QObject* parent = nullptr);
-    ~SoundCues() override;
+    explicit DesktopSoundCuePlayer(QObject* parent = nullptr);
+    ~DesktopSoundCuePlayer() override;
 
     // Starts the sound thread and loads the module (its path) there; the first call does, later ones change
     // nothing. Until then every cue is skipped; a module that cannot be loaded leaves the game silent.
@@ -33,7 +33,7 @@ public:
 
 private:
     QThread m_thread;
-    SoundPlayer* m_player = nullptr; // lives in m_thread, deleted there when the thread finishes
+    LoadedSoundModule* m_player = nullptr; // lives in m_thread, deleted there when the thread finishes
 };
 
 } // namespace gemrow

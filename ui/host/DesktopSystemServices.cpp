@@ -1,5 +1,5 @@
 // The steady clock in days, the seeded generator and the real sleeps.
-#include "HostSystem.h"
+#include "DesktopSystemServices.h"
 
 #include <QThread>
 
@@ -7,25 +7,25 @@
 
 namespace gemrow {
 
-void HostSystem::Randomize()
+void DesktopSystemServices::Randomize()
 {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     m_random.seed(static_cast<std::mt19937::result_type>(ticks));
 }
 
-void HostSystem::Sleep(int milliseconds)
+void DesktopSystemServices::Sleep(int milliseconds)
 {
     if (milliseconds > 0)
         QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
-double HostSystem::CurrentTime()
+double DesktopSystemServices::CurrentTime()
 {
     using Days = std::chrono::duration<double, std::ratio<86400>>;
     return std::chrono::duration_cast<Days>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-int HostSystem::RandomBelow(int bound)
+int DesktopSystemServices::RandomBelow(int bound)
 {
     if (bound <= 1)
         return 0;

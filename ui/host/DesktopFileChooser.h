@@ -12,7 +12,7 @@ namespace gemrow {
 void ConfigureSavedGameDialog(QFileDialog& dialog, SavedGameDialog kind, const QString& startFolder);
 
 // SaveDialog and OpenDialog, made on first use and then kept by owner, like its other parts.
-class FileDialogs final : public FileChooser {
+class DesktopFileChooser final : public FileChooser {
 public:
     QString ChooseFile(QWidget& owner, SavedGameDialog kind, const QString& startFolder) override;
 };

@@ -1,5 +1,5 @@
 // The two file dialogs, set up afresh before every showing.
-#include "FileDialogs.h"
+#include "DesktopFileChooser.h"
 
 #include <QFileDialog>
 
@@ -22,7 +22,7 @@ void ConfigureSavedGameDialog(QFileDialog& dialog, SavedGameDialog kind, const Q
         dialog.setDirectory(startFolder);
 }
 
-QString FileDialogs::ChooseFile(QWidget& owner, SavedGameDialog kind, const QString& startFolder)
+QString DesktopFileChooser::ChooseFile(QWidget& owner, SavedGameDialog kind, const QString& startFolder)
 {
     const QString name = kind == SavedGameDialog::Save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog");
     auto* dialog = owner.findChild<QFileDialog*>(name, Qt::FindDirectChildrenOnly);

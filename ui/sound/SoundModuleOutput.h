@@ -11,9 +11,9 @@
 
 namespace gemrow {
 
-class SoundOutput {
+class SoundModuleOutput {
 public:
-    virtual ~SoundOutput() = default;
+    virtual ~SoundModuleOutput() = default;
     // Returns at once; without an audio device nothing is heard.
     virtual void Play(SoundCue cue) = 0;
 };
@@ -22,7 +22,7 @@ public:
 using SoundSources = std::array<QString, kSoundCueCount>;
 
 // The module's entry: a new output, to be used and deleted on the thread that made it.
-using MakeSoundOutputFunction = SoundOutput* (*)(const SoundSources& sources);
-inline constexpr const char* kMakeSoundOutputName = "gemrow_make_sound_output";
+using MakeSoundModuleOutputFunction = SoundModuleOutput* (*)(const SoundSources& sources);
+inline constexpr const char* kMakeSoundModuleOutputName = "gemrow_make_sound_output";
 
 } // namespace gemrow

@@ -1,5 +1,5 @@
 // The sound thread, and the module it loads.
-#include "SoundCues.h"
+#include "DesktopSoundCuePlayer.h"
 
 #include "ResourceNames.h"
 
@@ -18,12 +18,12 @@ SoundSources CueSources()
 }
 
 // Holds the module's output; every member runs on the sound thread.
-class SoundPlayer : public QObject {
+class LoadedSoundModule : public QObject {
 public:
     void Load(const QString& module, const SoundSources& sources)
     {
         m_module.setFileName(module);
-        const auto make = reinterpret_cast<MakeSoundOutputFunction>(m_module.resolve(kMakeSoundOutputName));
+        const auto make = reinterpret_cast<MakeSoundModuleOutputFunction>(m_module.resolve(kMakeSoundModuleOutputName));
         if (make)
             m_output.reset(make(sources));
     }
@@ -37,15 +37,15 @@ public:
 private:
     // Declared first, so the output the module made is gone before anything could unload the module.
     QLibrary m_module;
-    std::unique_ptr<SoundOutput> m_output;
+    std::unique_ptr<SoundModuleOutput> m_output;
 };
 
-SoundCues::SoundCues(QObject* parent) : QObject(parent)
+DesktopSoundCuePlayer::DesktopSoundCuePlayer(QObject* parent) : QObject(parent)
 {
     m_thread.setObjectName(QStringLiteral("Sound cues"));
 }
 
-SoundCues::~SoundCues()
+DesktopSoundCuePlayer::~DesktopSoundCuePlayer()
 {
     if (!m_thread.isRunning())
         return;
@@ -53,25 +53,25 @@ SoundCues::~SoundCues()
     m_thread.wait();
 }
 
-void SoundCues::Load(const QString& module)
+void DesktopSoundCuePlayer::Load(const QString& module)
 {
     if (m_player)
         return;
     const SoundSources sources = CueSources();
-    m_player = new SoundPlayer;
+    m_player = new LoadedSoundModule;
     m_player->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_player, &QObject::deleteLater);
     m_thread.start(QThread::HighPriority);
-    SoundPlayer* player = m_player;
+    LoadedSoundModule* player = m_player;
     QMetaObject::invokeMethod(player, [player, module, sources] { player->Load(module, sources); },
                               Qt::QueuedConnection);
 }
 
-void SoundCues::Play(SoundCue cue)
+void DesktopSoundCuePlayer::Play(SoundCue cue)
 {
     if (!m_player)
         return;
-    SoundPlayer* player = m_player;
+    LoadedSoundModule* player = m_player;
     QMetaObject::invokeMethod(player, [player, cue] { player->Play(cue); }, Qt::QueuedConnection);
 }
 

@@ -7,7 +7,7 @@
 
 namespace gemrow {
 
-class HostSystem final : public SystemServices {
+class DesktopSystemServices final : public SystemServices {
 public:
     // A plain sleep of the UI thread: pending input and ticks wait for the end of the turn.
     void Sleep(int milliseconds) override;
