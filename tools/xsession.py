@@ -474,8 +474,8 @@ class SinkListener:
 
 @functools.cache
 def client_area():
-    """The game's client area, (width, height), as ui/ClientArea.h gives it to the game."""
-    header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ui", "ClientArea.h")
+    """The game's client area, (width, height), as ui/window/ClientArea.h gives it to the game."""
+    header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ui", "window", "ClientArea.h")
     with open(header, encoding="utf-8") as source:
         found = re.search(r"kClientArea\{(\d+), (\d+)\}", source.read())
     if not found:

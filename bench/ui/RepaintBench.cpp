@@ -1,6 +1,7 @@
 // A full repaint of the 81 board cells: into an image, and as the synchronous repaint the animations use.
 #include "DesktopHost.h"
 #include "DrawGrid.h"
+#include "Forms.h"
 #include "GamePaths.h"
 #include "MainWindowParts.h"
 #include "TFormMain.h"
@@ -42,7 +43,7 @@ gemrow::HostServices Host()
 TFormMain& Window()
 {
     static TFormMain* window = [] {
-        auto* w = new TFormMain(Host());
+        auto* w = new TFormMain(Host(), gemrow::FormDialogs());
         FillBoard(w->state());
         return w;
     }();
@@ -79,7 +80,7 @@ void BM_FirstPaintAtANewRatio(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto* window = new TFormMain(Host());
+        auto* window = new TFormMain(Host(), gemrow::FormDialogs());
         const gemrow::test::MainWindowParts parts = gemrow::test::FindMainWindowParts(*window);
         DrawGrid* board = parts.DrawGridGameField;
         DrawGrid* strip = parts.DrawGridNextBalls;

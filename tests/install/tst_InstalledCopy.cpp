@@ -5,18 +5,18 @@
 // there is one.
 #include "BoardText.h"
 #include "Cp1251.h"
+#include "DesktopFileChooser.h"
 #include "DesktopLinkOpener.h"
+#include "DesktopSoundCuePlayer.h"
+#include "DesktopSystemServices.h"
 #include "DrawGrid.h"
 #include "FakeServices.h"
-#include "FileDialogs.h"
 #include "Forms.h"
 #include "GamePaths.h"
 #include "HelpWindow.h"
-#include "HostSystem.h"
 #include "MainWindowParts.h"
-#include "SoundCues.h"
 #include "ShownFileDialog.h"
-#include "SoundOutput.h"
+#include "SoundModuleOutput.h"
 #include "TFormMain.h"
 
 #include <QApplication>
@@ -95,7 +95,7 @@ public:
     void Randomize() override { m_host.Randomize(); }
 
 private:
-    gemrow::HostSystem m_host;
+    gemrow::DesktopSystemServices m_host;
 };
 
 } // namespace
@@ -126,10 +126,10 @@ private:
     gemrow::GamePaths m_paths;
     gemrow::test::RecordedMessages m_messages;
     NoWaits m_system;
-    gemrow::FileDialogs m_files;
+    gemrow::DesktopFileChooser m_files;
     gemrow::DesktopLinkOpener m_links;
-    gemrow::HelpWindows m_help;
-    gemrow::SoundCues m_sounds;
+    gemrow::DesktopHelpViewer m_help;
+    gemrow::DesktopSoundCuePlayer m_sounds;
 };
 
 void TestInstalledCopy::firstStart()
@@ -205,7 +205,7 @@ void TestInstalledCopy::secondStart()
     // The sounds' module, where the installed game looks for it, loads from there; without it the game would
     // only be silent.
     QLibrary sounds(m_paths.soundPlugin);
-    QVERIFY2(sounds.resolve(gemrow::kMakeSoundOutputName), qPrintable(sounds.errorString()));
+    QVERIFY2(sounds.resolve(gemrow::kMakeSoundModuleOutputName), qPrintable(sounds.errorString()));
 
     const QString documents = QDir::homePath() + QStringLiteral("/Documents");
     QVERIFY(QDir().mkdir(documents));

@@ -73,7 +73,7 @@ public:
     void Randomize() override { m_random.seed(20261216); }
 
 private:
-    HostSystem m_clock;
+    DesktopSystemServices m_clock;
     std::mt19937 m_random{20261216};
 };
 

@@ -7,7 +7,7 @@ class QString;
 
 namespace gemrow {
 
-// The sound thread and the module it loads in a real run (SoundCues); a recording one in tests.
+// The sound thread and the module it loads in a real run (DesktopSoundCuePlayer); a recording one in tests.
 class SoundCuePlayer {
 public:
     virtual ~SoundCuePlayer() = default;

@@ -1,6 +1,6 @@
 // The sound cues' module: the cues' samples, converted once to one format, played through one audio output
 // on the thread that asked for them.
-#include "SoundOutput.h"
+#include "SoundModuleOutput.h"
 #include "WaveSamples.h"
 
 #include <QAudioDevice>
@@ -21,7 +21,7 @@ namespace {
 // sound server has played it, and so loses short cues now and then. This output keeps the stream until the
 // server has had time to play what it was given, and only then lets it go, so no cue is lost and an idle game
 // keeps no stream open.
-class CueOutput : public SoundOutput {
+class CueOutput : public SoundModuleOutput {
 public:
     explicit CueOutput(const SoundSources& sources)
     {
@@ -83,8 +83,8 @@ private:
 } // namespace
 } // namespace gemrow
 
-extern "C" Q_DECL_EXPORT gemrow::SoundOutput* GEMROW_MAKE_SOUND_OUTPUT(const gemrow::SoundSources& sources)
+extern "C" Q_DECL_EXPORT gemrow::SoundModuleOutput* GEMROW_MAKE_SOUND_OUTPUT(const gemrow::SoundSources& sources)
 {
     return new gemrow::CueOutput(sources);
 }
-static_assert(std::is_same_v<decltype(&GEMROW_MAKE_SOUND_OUTPUT), gemrow::MakeSoundOutputFunction>);
+static_assert(std::is_same_v<decltype(&GEMROW_MAKE_SOUND_OUTPUT), gemrow::MakeSoundModuleOutputFunction>);

@@ -1,0 +1,65 @@
+// The six window references, their creation in order and their destruction.
+#include "Forms.h"
+
+#include "TFormAbout.h"
+#include "TFormMain.h"
+#include "TFormPass.h"
+#include "TFormResult.h"
+#include "TFormSetup.h"
+#include "TFormTop10.h"
+
+TFormMain* FormMain = nullptr;
+TFormPass* FormPass = nullptr;
+TFormAbout* FormAbout = nullptr;
+TFormSetup* FormSetup = nullptr;
+TFormTop10* FormTop10 = nullptr;
+TFormResult* FormResult = nullptr;
+
+namespace gemrow {
+
+namespace {
+
+class FormReferences final : public GameDialogs {
+public:
+    TFormPass& Pass() override { return *FormPass; }
+    TFormAbout& About() override { return *FormAbout; }
+    TFormSetup& Setup() override { return *FormSetup; }
+    TFormTop10& Top10() override { return *FormTop10; }
+    TFormResult& Result() override { return *FormResult; }
+};
+
+} // namespace
+
+GameDialogs& FormDialogs()
+{
+    static FormReferences dialogs;
+    return dialogs;
+}
+
+void CreateForms(const PlayerFile& settings, const PlayerFile& hallOfFame, HostServices host)
+{
+    FormMain = new TFormMain(host, FormDialogs());
+    FormPass = new TFormPass(FormMain);
+    FormAbout = new TFormAbout(host.links, FormMain);
+    FormSetup = new TFormSetup(FormMain->state(), *FormMain, settings, host.messages, FormMain);
+    FormTop10 = new TFormTop10(FormMain->state(), *FormMain, hallOfFame, host.messages, FormMain);
+    FormResult = new TFormResult(FormMain->state(), *FormMain, FormMain->gameClock().Clock(), *FormTop10, FormMain);
+}
+
+void DestroyForms()
+{
+    delete FormResult;
+    FormResult = nullptr;
+    delete FormTop10;
+    FormTop10 = nullptr;
+    delete FormSetup;
+    FormSetup = nullptr;
+    delete FormAbout;
+    FormAbout = nullptr;
+    delete FormPass;
+    FormPass = nullptr;
+    delete FormMain;
+    FormMain = nullptr;
+}
+
+} // namespace gemrow
