@@ -1,6 +1,8 @@
 // Bold from the face where it has a bold design, otherwise each letter drawn twice, a pixel apart.
 #include "BoldCaption.h"
 
+#include "DoubleStrike.h"
+
 #include <QFontDatabase>
 #include <QPainter>
 
@@ -43,15 +45,7 @@ void BoldCaption::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
-    const QFontMetrics metrics(font());
-    int x = 0;
-    for (const QChar glyph : text()) {
-        painter.drawText(QPoint(x, metrics.ascent()), glyph);
-        painter.drawText(QPoint(x + 1, metrics.ascent()), glyph);
-        x += metrics.horizontalAdvance(glyph) + 1;
-    }
+    DrawDoubleStruck(painter, font(), palette().color(QPalette::WindowText), text());
 }
 
 } // namespace gemrow

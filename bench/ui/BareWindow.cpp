@@ -3,6 +3,7 @@
 // one sound effect (gemrow-bare-window) and, with GEMROW_BARE_SILENT, without Qt Multimedia at all
 // (gemrow-bare-window-silent).
 #include "ClientArea.h"
+#include "DoubleStrike.h"
 #include "PaletteBitmap.h"
 #include "WindowSystem.h"
 
@@ -62,15 +63,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setFont(font());
-        painter.setPen(palette().color(QPalette::WindowText));
-        const QFontMetrics metrics(font());
-        int x = 0;
-        for (const QChar glyph : text()) {
-            painter.drawText(QPoint(x, metrics.ascent()), glyph);
-            painter.drawText(QPoint(x + 1, metrics.ascent()), glyph);
-            x += metrics.horizontalAdvance(glyph) + 1;
-        }
+        gemrow::DrawDoubleStruck(painter, font(), palette().color(QPalette::WindowText), text());
     }
 };
 
