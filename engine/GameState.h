@@ -3,6 +3,7 @@
 
 #include "ShortString.h"
 #include "SoundCue.h"
+#include "Zoom.h"
 
 #include <array>
 #include <cstdint>
@@ -157,6 +158,7 @@ struct PlayerSettings {
     bool AnimateDelete = false;
     bool AnimateMove = false;
     bool ShowMarks = false; // each ball colour carries its own mark, for players who cannot tell the colours apart
+    std::int32_t Zoom = kDefaultZoom; // the step the player chose, in percent; a small screen may show less
 
     constexpr PreviewMode Preview() const
     {

@@ -92,7 +92,11 @@ constexpr void SetPreviewInteger(PlayerSettings& s, std::int32_t stored)
         s.SetPreview(*mode);
 }
 
-// In the file's order: a first write puts the keys down in this order, the marks last because they came last.
+// The zoom as the file's integer: any number becomes a step (Zoom.h).
+constexpr std::int32_t ZoomInteger(const PlayerSettings& s) { return s.Zoom; }
+constexpr void SetZoomInteger(PlayerSettings& s, std::int32_t stored) { s.Zoom = ZoomStepFor(stored); }
+
+// In the file's order: a first write puts the keys down in this order, the later keys last because they came last.
 inline constexpr SettingRow kSettingRows[] = {
     TextRow<&PlayerSettings::PlayerName>("Player", "Name", kDefaultPlayerName),
     IntegerRow("Next", "ShowNext", ToInteger(kDefaultPreviewMode), PreviewInteger, SetPreviewInteger),
@@ -104,6 +108,7 @@ inline constexpr SettingRow kSettingRows[] = {
     FlagRow("Animation", "Delete", &PlayerSettings::AnimateDelete, true),
     FlagRow("Animation", "Move", &PlayerSettings::AnimateMove, true),
     FlagRow("Board", "Marks", &PlayerSettings::ShowMarks, false),
+    IntegerRow("Board", "Zoom", kDefaultZoom, ZoomInteger, SetZoomInteger),
 };
 
 inline constexpr std::size_t kSettingCount = std::size(kSettingRows);

@@ -1,4 +1,4 @@
-// The settings file: the ten keys read into the game state, written back, and failed writes losing nothing.
+// The settings file: the eleven keys read into the game state, written back, and failed writes losing nothing.
 #include "SettingsFile.h"
 
 #include "Cp1251.h"
@@ -113,7 +113,30 @@ TEST_F(SettingsFileTest, ReadsEachFileToItsValues)
     }
 }
 
-TEST_F(SettingsFileTest, FirstWriteCreatesAllTenKeys)
+// Any number becomes a zoom step: the step at or below it, and the game's own size for anything out of range or
+// not a number.
+TEST_F(SettingsFileTest, ZoomReadsAsAStep)
+{
+    const struct {
+        const char* line; // nullptr: no key at all
+        std::int32_t step;
+    } cases[] = {
+        {"Zoom=100", 100}, {"Zoom=125", 125}, {"Zoom=150", 150}, {"Zoom=300", 300}, {"Zoom=120", 100},
+        {"Zoom=99", 100},  {"Zoom=0", 100},   {"Zoom=-5", 100},  {"Zoom=1000", 100}, {"Zoom=0x96", 150},
+        {"Zoom=abc", 100}, {"Zoom=", 100},    {nullptr, 100},    {"Zoom=249", 200}, {"zOOM=175", 175},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line ? c.line : "missing");
+        ASSERT_TRUE(test::WriteAll(Path(), QByteArray("[Board]\nMarks=1\n") + (c.line ? c.line : "") + "\n"));
+        GameState state = StartState();
+        state.Zoom = 250; // a stale value a missing key must not leave
+        ReadSettings(Path(), state);
+        EXPECT_EQ(state.Zoom, c.step);
+        EXPECT_TRUE(state.ShowMarks);
+    }
+}
+
+TEST_F(SettingsFileTest, FirstWriteCreatesAllElevenKeys)
 {
     GameState state = StartState();
     ReadSettings(Path(), state);
@@ -121,11 +144,12 @@ TEST_F(SettingsFileTest, FirstWriteCreatesAllTenKeys)
     ASSERT_EQ(WriteSettings(Path(), state), std::nullopt);
     EXPECT_EQ(test::ReadAll(Path()), QByteArray("[Player]\nName=") + QByteArray(kDefaultPlayerName.data(), 9)
                                          + "\n\n[Next]\nShowNext=2\n\n[Sound]\nDelete=1\nSelect=1\nMove=0\n"
-                                           "Stop=1\nResult=1\n\n[Animation]\nDelete=1\nMove=1\n\n[Board]\nMarks=0\n");
+                                           "Stop=1\nResult=1\n\n[Animation]\nDelete=1\nMove=1\n\n[Board]\nMarks=0\n"
+                                           "Zoom=100\n");
 }
 
-// A file the game wrote before it had marks reads as it did, and a write with marks off adds their key and
-// changes nothing else.
+// A file the game wrote before it had marks and zoom reads as it did, and a write adds their keys and changes
+// nothing else.
 TEST_F(SettingsFileTest, AFileFromBeforeTheMarksGainsOnlyTheirKey)
 {
     const QByteArray before = "[Player]\nName=Ann\n\n[Next]\nShowNext=1\n\n[Sound]\nDelete=1\nSelect=0\nMove=1\n"
@@ -136,7 +160,7 @@ TEST_F(SettingsFileTest, AFileFromBeforeTheMarksGainsOnlyTheirKey)
     EXPECT_EQ(NameOf(state), "Ann");
     EXPECT_EQ(FlagsOf(state), (Flags{true, false, true, false, true, true, true, false, true}));
     ASSERT_EQ(WriteSettings(Path(), state), std::nullopt);
-    EXPECT_EQ(test::ReadAll(Path()), before + "\n[Board]\nMarks=0\n");
+    EXPECT_EQ(test::ReadAll(Path()), before + "\n[Board]\nMarks=0\nZoom=100\n");
 }
 
 // One key at a time changed in a file the game wrote: each reaches its own setting and no other, and is written

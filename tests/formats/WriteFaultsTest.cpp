@@ -105,7 +105,8 @@ const QByteArray kNewSettingsFile = "; kept by hand\n"
                                     "Move=0\n"
                                     "\n"
                                     "[Board]\n"
-                                    "Marks=0\n";
+                                    "Marks=0\n"
+                                    "Zoom=100\n";
 
 std::vector<Writer> Writers()
 {
