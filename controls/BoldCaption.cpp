@@ -3,6 +3,7 @@
 
 #include "DoubleStrike.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QPainter>
 
@@ -22,12 +23,28 @@ bool HasBoldDesign(const QString& family)
 
 } // namespace
 
-BoldCaption::BoldCaption(const QString& text, const QFont& face, QWidget* parent)
-    : QLabel(text, parent), m_simulated(!HasBoldDesign(QFontInfo(face).family()))
+BoldCaption::BoldCaption(const QString& text, const QFont& face, QWidget* parent) : QLabel(text, parent)
 {
+    TakeFace(face);
+}
+
+void BoldCaption::TakeFace(const QFont& face)
+{
+    m_takingFace = true;
+    m_simulated = !HasBoldDesign(QFontInfo(face).family());
     QFont font = face;
     font.setBold(!m_simulated);
     setFont(font);
+    m_takingFace = false;
+}
+
+void BoldCaption::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() != QEvent::FontChange || m_takingFace)
+        return;
+    TakeFace(font());
+    adjustSize();
 }
 
 QSize BoldCaption::sizeHint() const

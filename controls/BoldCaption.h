@@ -17,9 +17,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A new face (another zoom's, RefitFonts) decides anew how the bold is made, and the caption fits its text.
+    void changeEvent(QEvent* event) override;
 
 private:
-    bool m_simulated;
+    void TakeFace(const QFont& face);
+
+    bool m_simulated = false;
+    bool m_takingFace = false;
 };
 
 } // namespace gemrow

@@ -10,11 +10,20 @@ namespace gemrow {
 double RelativeLuminance(const QColor& colour);
 double ContrastRatio(const QColor& first, const QColor& second);
 
-// The contrast WCAG asks of body text.
+// The contrast WCAG asks of body text, and the enhanced contrast it asks for players with low vision.
 inline constexpr double kReadableContrast = 4.5;
+inline constexpr double kEnhancedContrast = 7.0;
 
 // A scheme is dark where its background is darker than the text it writes there.
 bool IsDarkScheme(const QColor& background, const QColor& schemeText);
+
+// A high-contrast scheme: a dark one whose text reads at kHighContrastScheme or better on its background.
+inline constexpr double kHighContrastScheme = 18.0;
+bool IsHighContrastScheme(const QColor& background, const QColor& schemeText);
+
+// colour's hue and saturation at the lowest lightness, from its own up, that reads at `contrast` on background;
+// fallback where no shade does.
+QColor ShadeReadingAt(const QColor& colour, const QColor& background, double contrast, const QColor& fallback);
 
 // The colour a text laid out in `colour` is drawn in on `background`, where the desktop's scheme writes its own
 // text in `schemeText`. On a light scheme: `colour` itself, as the windows were laid out. On a dark one a text

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace gemrow {
 
@@ -74,6 +75,37 @@ QFont PixelFont(const QString& family, int pixels, bool bold, QFont::StyleHint h
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
+}
+
+namespace {
+
+// The size and face PixelFont was asked for, read back from a font it made; none for any other font.
+std::optional<int> AskedBitmapPixels(const QFont& font)
+{
+    if (font.family() == Face::MsSansSerif)
+        return font.pixelSize();
+    if (font.family() == kScalableFace && font.stretch() == kScalableStretch)
+        return static_cast<int>(std::lround(font.pixelSize() / kScalableGrowth));
+    return std::nullopt;
+}
+
+} // namespace
+
+void RefitFonts()
+{
+    const bool scaled = ScaledScreens();
+    const auto refit = [scaled](const QFont& font) -> std::optional<QFont> {
+        const auto pixels = AskedBitmapPixels(font);
+        if (!pixels || (font.family() == kScalableFace) == scaled)
+            return std::nullopt;
+        return PixelFont(Face::MsSansSerif, *pixels, font.bold(), font.styleHint());
+    };
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (!widget->testAttribute(Qt::WA_SetFont))
+            continue;
+        if (const auto font = refit(widget->font()))
+            widget->setFont(*font);
+    }
 }
 
 QFont WindowFont()
@@ -171,6 +203,23 @@ void SetCaptionColour(QWidget* widget, const QColor& colour, QPalette::ColorRole
         SetEnabledColour(w, role,
                          TextColourOn(colour, scheme.color(QPalette::Active, BackgroundOf(role)),
                                       scheme.color(QPalette::Active, role)));
+    });
+}
+
+void FollowSchemeOnFace(QWidget* face, const QColor& faceColour, std::vector<TextOnFace> texts)
+{
+    FollowScheme(face, [faceColour, texts = std::move(texts)](QWidget& w) {
+        const QPalette scheme = SchemeAround(w);
+        const QColor schemeFace = scheme.color(QPalette::Active, QPalette::Window);
+        const QColor schemeText = scheme.color(QPalette::Active, QPalette::WindowText);
+        const bool highContrast = IsHighContrastScheme(schemeFace, schemeText);
+        const QColor shownFace = highContrast ? schemeFace : faceColour;
+        QPalette colours = w.palette();
+        colours.setColor(QPalette::Window, shownFace);
+        w.setPalette(colours);
+        for (const TextOnFace& t : texts)
+            SetTextColour(t.text, highContrast ? ShadeReadingAt(t.colour, shownFace, kEnhancedContrast, schemeText)
+                                               : t.colour);
     });
 }
 

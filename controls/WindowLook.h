@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -41,9 +42,21 @@ QFont PixelFont(const QString& family, int pixels, bool bold = false, QFont::Sty
 QFont WindowFont();
 // True when the screens have a device pixel ratio other than 1, so text needs the scalable faces.
 bool ScaledScreens();
+// After the ratio changed (the game's zoom): every widget's own font made by PixelFont made again for the new
+// ratio, the bitmap face or its scalable stand-in as the ratio asks.
+void RefitFonts();
 
 // A text on the main window's own face, which keeps its colours under every scheme of the desktop.
 void SetTextColour(QWidget* widget, const QColor& colour);
+
+// A face of the window's own colour with texts of their own colours on it, kept so as the desktop's scheme
+// changes, except under a high-contrast scheme: there the face takes the scheme's window colour and each text
+// the first shade of its colour that reads at kEnhancedContrast on it.
+struct TextOnFace {
+    QWidget* text;
+    QColor colour;
+};
+void FollowSchemeOnFace(QWidget* face, const QColor& faceColour, std::vector<TextOnFace> texts);
 
 // The dialogs take the desktop's colour scheme, and their texts in the colours above follow it (SchemeColours.h):
 // as given on a light scheme, readable shades on a dark one, kept so as the scheme changes. role is what the

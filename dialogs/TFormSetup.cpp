@@ -1,4 +1,4 @@
-// TFormSetup: the player name, the preview mode, the sounds, the animations and the balls' marks.
+// TFormSetup: the player name, the preview mode, the sounds, the animations, the balls' marks and the zoom.
 #include "TFormSetup.h"
 
 #include "Cp1251.h"
@@ -7,6 +7,7 @@
 #include "WindowLook.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +16,9 @@
 #include <QRect>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -40,7 +43,7 @@ constexpr Frame kGroups[] = {
     {"GroupBoxAnimation", {144, 8, 153, 81}, " Анимация "},
     {"GroupBoxSound", {144, 96, 153, 153}, " Звук "},
     // In the free space below the preview group, so every other control keeps its place.
-    {"GroupBoxView", {8, 168, 129, 49}, " Вид "},
+    {"GroupBoxView", {8, 168, 129, 89}, " Вид "},
 };
 
 // One radio button of an integer setting and the value it stands for.
@@ -57,15 +60,23 @@ constexpr Choice kPreviewChoices[] = {
     {ToInteger(PreviewMode::ColorsAndCells), {"RadioButtonNextCells", {8, 72, 113, 17}, "Цвета и на поле"}},
 };
 
+// The zoom's steps, in the list's order.
+constexpr Choice kZoomChoices[] = {
+    {100, {nullptr, {}, "100 %"}}, {125, {nullptr, {}, "125 %"}}, {150, {nullptr, {}, "150 %"}},
+    {175, {nullptr, {}, "175 %"}}, {200, {nullptr, {}, "200 %"}}, {250, {nullptr, {}, "250 %"}},
+    {300, {nullptr, {}, "300 %"}},
+};
+static_assert(std::size(kZoomChoices) == gemrow::kZoomSteps.size());
+
 constexpr std::size_t kNoRow = gemrow::kSettingCount;
 
 // How the dialog shows one row of the settings table: an edit with its caption for a text, radio buttons for an
-// integer (OK takes the first ticked), a box for a flag.
+// integer (OK takes the first ticked) or a drop-down list with its caption, a box for a flag.
 struct SettingControl {
     std::size_t row = kNoRow; // in the settings table
     Group group = Group::None;
-    Frame frame{}; // the text's edit or the flag's box
-    Frame label{}; // the text's caption
+    Frame frame{}; // the text's edit, the integer's list or the flag's box
+    Frame label{}; // the text's or the list's caption
     std::span<const Choice> choices{};
     std::size_t enabledBy = kNoRow;            // the flag whose tick enables this box
     const char* refusedWhilePlaying = nullptr; // a text a game in play keeps: the warning a change gives
@@ -84,6 +95,12 @@ constexpr SettingControl Choices(std::string_view section, std::string_view key,
                                  std::span<const Choice> choices)
 {
     return {.row = gemrow::SettingAt(section, key), .group = group, .choices = choices};
+}
+
+constexpr SettingControl DropDown(std::string_view section, std::string_view key, Group group, Frame label,
+                                  Frame list, std::span<const Choice> choices)
+{
+    return {.row = gemrow::SettingAt(section, key), .group = group, .frame = list, .label = label, .choices = choices};
 }
 
 constexpr SettingControl Box(std::string_view section, std::string_view key, Group group, Frame box,
@@ -107,18 +124,20 @@ constexpr SettingControl kControls[] = {
     Box("Sound", "Stop", Group::Sound, {"CheckBoxSoundStop", {8, 96, 137, 17}, "Переместить нельзя"}),
     Box("Sound", "Result", Group::Sound, {"CheckBoxSoundResult", {8, 120, 137, 17}, "Победа / неудача"}),
     Box("Board", "Marks", Group::View, {"CheckBoxBallMarks", {8, 24, 113, 17}, "Значки на шарах"}),
+    DropDown("Board", "Zoom", Group::View, {"LabelZoom", {8, 46, 113, 13}, "Масштаб:"},
+             {"ComboBoxZoom", {8, 61, 113, 21}}, kZoomChoices),
 };
 
 constexpr Frame kButtonOk{"ButtonOk", {72, 312, 75, 25}, "OK"};
 constexpr Frame kButtonCancel{"ButtonCancel", {160, 312, 75, 25}, "Отмена"};
 
-// The move-animation box comes before the delete-animation box, although it stands below it; the marks
-// follow the preview group, beneath which they stand. The first takes the focus when the dialog shows.
+// The move-animation box comes before the delete-animation box, although it stands below it; the marks and the
+// zoom follow the preview group, beneath which they stand. The first takes the focus when the dialog shows.
 constexpr const char* kTabOrder[] = {"EditPlayerName",      "RadioButtonNextNone", "RadioButtonNextColors",
-                                     "RadioButtonNextCells", "CheckBoxBallMarks",  "CheckBoxSoundDelete",
-                                     "CheckBoxSoundSelect", "CheckBoxSoundMove",   "CheckBoxSoundStop",
-                                     "CheckBoxSoundResult", "ButtonOk",            "ButtonCancel",
-                                     "CheckBoxAnimateMove", "CheckBoxAnimateDelete"};
+                                     "RadioButtonNextCells", "CheckBoxBallMarks",  "ComboBoxZoom",
+                                     "CheckBoxSoundDelete", "CheckBoxSoundSelect", "CheckBoxSoundMove",
+                                     "CheckBoxSoundStop",   "CheckBoxSoundResult", "ButtonOk",
+                                     "ButtonCancel",        "CheckBoxAnimateMove", "CheckBoxAnimateDelete"};
 
 // The entry that shows a row; std::size(kControls) when none does.
 constexpr std::size_t ControlOf(std::size_t row)
@@ -144,7 +163,7 @@ constexpr bool EachRowShownOnce()
             return false;
         const SettingKind kind = gemrow::kSettingRows[c.row].kind;
         const bool fits = kind == SettingKind::Text      ? c.frame.name && c.label.name && c.choices.empty()
-                          : kind == SettingKind::Integer ? !c.frame.name && !c.choices.empty()
+                          : kind == SettingKind::Integer ? !c.choices.empty() && !c.frame.name == !c.label.name
                                                          : c.frame.name && c.choices.empty();
         if (!fits || (c.refusedWhilePlaying && kind != SettingKind::Text))
             return false;
@@ -220,6 +239,15 @@ void TFormSetup::CreateControls()
             break;
         }
         case SettingKind::Integer:
+            if (c.frame.name) {
+                auto* label = Place<QLabel>(parent, c.label);
+                label->setText(Caption(c.label));
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                widgets.list = Place<QComboBox>(parent, c.frame);
+                label->setBuddy(widgets.list);
+                ListChoices(at);
+                break;
+            }
             for (const Choice& choice : c.choices) {
                 auto* button = Place<QRadioButton>(parent, choice.frame);
                 button->setText(Caption(choice.frame));
@@ -267,6 +295,26 @@ void TFormSetup::TickChoice(std::size_t at, std::int32_t value)
     }
 }
 
+void TFormSetup::ListChoices(std::size_t at)
+{
+    const gemrow::SettingRow& row = gemrow::kSettingRows[kControls[at].row];
+    std::vector<std::int32_t> offered;
+    std::int32_t shown = row.integer(m_state);
+    // The zoom's list offers only the steps the screen has room for, and shows the step in effect, which a small
+    // screen may have lowered from the stored one.
+    if (m_zoom) {
+        offered = m_zoom->OfferedSteps();
+        shown = m_zoom->ShownStep();
+    }
+    QComboBox* list = m_widgets[at].list;
+    list->clear();
+    for (const Choice& choice : kControls[at].choices) {
+        if (!m_zoom || std::find(offered.begin(), offered.end(), choice.value) != offered.end())
+            list->addItem(Caption(choice.frame), choice.value);
+    }
+    list->setCurrentIndex(std::max(0, list->findData(shown)));
+}
+
 void TFormSetup::FormCreate()
 {
     gemrow::ReadSettings(m_settings.path, m_state);
@@ -287,7 +335,12 @@ void TFormSetup::FormShow()
         const SettingRow& row = gemrow::kSettingRows[kControls[at].row];
         switch (row.kind) {
         case SettingKind::Text: m_widgets[at].edit->setText(StoredText(at)); break;
-        case SettingKind::Integer: TickChoice(at, row.integer(m_state)); break;
+        case SettingKind::Integer:
+            if (m_widgets[at].list)
+                ListChoices(at);
+            else
+                TickChoice(at, row.integer(m_state));
+            break;
         case SettingKind::Flag: m_widgets[at].box->setChecked(m_state.*row.flag); break;
         }
     }
@@ -302,6 +355,7 @@ void TFormSetup::FormShow()
 
 void TFormSetup::ButtonOkClick()
 {
+    std::optional<std::int32_t> zoomPicked;
     for (std::size_t at = 0; at < std::size(kControls); ++at) {
         const SettingControl& c = kControls[at];
         const SettingRow& row = gemrow::kSettingRows[c.row];
@@ -314,6 +368,17 @@ void TFormSetup::ButtonOkClick()
             break;
         }
         case SettingKind::Integer:
+            if (widgets.list) {
+                // The stored step changes only when the player picks another than the list showed, so that a
+                // step a small screen lowered for this run stays the player's choice.
+                const std::int32_t picked = widgets.list->currentData().toInt();
+                const std::int32_t shown = m_zoom ? m_zoom->ShownStep() : row.integer(m_state);
+                if (picked != shown) {
+                    row.setInteger(m_state, picked);
+                    zoomPicked = picked;
+                }
+                break;
+            }
             // The first ticked button in the table's order sets the value; with none ticked it stays as it is.
             for (std::size_t i = 0; i < c.choices.size(); ++i) {
                 if (widgets.choices[i]->isChecked()) {
@@ -335,6 +400,9 @@ void TFormSetup::ButtonOkClick()
     m_services.RepaintGameField();
     m_services.RepaintNextBalls();
     accept();
+    // Once the dialog is away, so that only the windows the player returns to are made anew.
+    if (zoomPicked && m_zoom)
+        m_zoom->ShowStep(*zoomPicked);
 }
 
 void TFormSetup::ButtonCancelClick()

@@ -7,6 +7,7 @@
 
 #include "GameDialog.h"
 #include "MessageBoxes.h"
+#include "ZoomOffer.h"
 #include <QString>
 
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -23,6 +25,10 @@ class TFormSetup : public gemrow::GameDialog {
 public:
     TFormSetup(gemrow::GameState& state, gemrow::WindowServices& services,
                const gemrow::PlayerFile& settings, gemrow::MessageBoxes& messages, QWidget* parent = nullptr);
+
+    // The steps the zoom's list offers and the one it shows, and where OK applies a step picked. Without it,
+    // every step is offered and the stored one shown.
+    void SetZoomOffer(gemrow::ZoomOffer& zoom) { m_zoom = &zoom; }
 
 protected:
     void CreateControls() override;
@@ -38,21 +44,26 @@ private:
     void CheckBoxAnimateMoveClick();
 
     // The widgets that show one row of the settings table: an edit for a text, a radio button for each value an
-    // integer offers, a box for a flag. At the index of the row's entry in the dialog's own table.
+    // integer offers or a drop-down list of them, a box for a flag. At the index of the row's entry in the
+    // dialog's own table.
     struct RowWidgets {
         QLineEdit* edit = nullptr;
         std::vector<QRadioButton*> choices;
+        QComboBox* list = nullptr;
         QCheckBox* box = nullptr;
     };
     QString StoredText(std::size_t at) const;
     // Ticks the button of the value; a value no button offers ticks none.
     void TickChoice(std::size_t at, std::int32_t value);
+    // Fills the list with the values offered now and selects the one shown.
+    void ListChoices(std::size_t at);
 
     gemrow::GameState& m_state;
     gemrow::WindowServices& m_services;
     gemrow::MessageBoxes& m_messages;
     gemrow::PlayerFile m_settings;
     bool m_restoringName = false;
+    gemrow::ZoomOffer* m_zoom = nullptr;
 
     std::vector<RowWidgets> m_widgets;
     QPushButton* ButtonOk = nullptr;

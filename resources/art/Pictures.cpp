@@ -171,7 +171,7 @@ constexpr int kPlain = 3; // Cell, Path and Next come first
 
 double SupportedRatio(double ratio)
 {
-    return std::isnan(ratio) ? 1.0 : std::clamp(ratio, 1.0, 4.0);
+    return std::isnan(ratio) ? 1.0 : std::clamp(ratio, 1.0, 8.0);
 }
 
 int TileSize(double ratio)

@@ -41,7 +41,8 @@ const std::array<PictureName, kPictureCount>& PictureNames();
 // Where a picture stands in that table; colour as in DrawPicture.
 int PictureIndex(PictureKind kind, int colour);
 
-// Ratios are meant from 1 to 4; others draw as the nearest of the two (a ratio that is not a number as 1).
+// Ratios are meant from 1 to 8 (the game's 300 % on a desktop of ratio 2.5 is 7.5); others draw as the nearest
+// of the two (a ratio that is not a number as 1).
 double SupportedRatio(double ratio);
 // Side of a board tile and of a preview square in logical pixels, which the pictures are designed at.
 inline constexpr int kTile = 40;

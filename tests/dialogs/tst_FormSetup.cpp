@@ -8,6 +8,7 @@
 #include "SettingsFile.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,8 +152,10 @@ private slots:
             {"CheckBoxSoundMove", "GroupBoxSound", {8, 72, 137, 17}, "Перемещение шара"},
             {"CheckBoxSoundStop", "GroupBoxSound", {8, 96, 137, 17}, "Переместить нельзя"},
             {"CheckBoxSoundResult", "GroupBoxSound", {8, 120, 137, 17}, "Победа / неудача"},
-            {"GroupBoxView", "FormSetup", {8, 168, 129, 49}, " Вид "},
+            {"GroupBoxView", "FormSetup", {8, 168, 129, 89}, " Вид "},
             {"CheckBoxBallMarks", "GroupBoxView", {8, 24, 113, 17}, "Значки на шарах"},
+            {"LabelZoom", "GroupBoxView", {8, 46, 113, 13}, "Масштаб:"},
+            {"ComboBoxZoom", "GroupBoxView", {8, 61, 113, 21}, nullptr},
             {"ButtonOk", "FormSetup", {72, 312, 75, 25}, "OK"},
             {"ButtonCancel", "FormSetup", {160, 312, 75, 25}, "Отмена"},
         };
@@ -178,13 +181,14 @@ private slots:
         QCOMPARE(edit->palette().color(QPalette::Text), QColor(Qt::blue));
         QVERIFY(f.Child<QPushButton>("ButtonOk")->isDefault());
 
-        // Keyboard order; the move-animation box comes before the delete-animation box, the marks right after
-        // the preview group.
-        const char* const order[] = {"EditPlayerName",      "RadioButtonNextNone", "RadioButtonNextColors",
-                                     "RadioButtonNextCells", "CheckBoxBallMarks",  "CheckBoxSoundDelete",
-                                     "CheckBoxSoundSelect", "CheckBoxSoundMove",   "CheckBoxSoundStop",
-                                     "CheckBoxSoundResult", "ButtonOk",            "ButtonCancel",
-                                     "CheckBoxAnimateMove", "CheckBoxAnimateDelete", "EditPlayerName"};
+        // Keyboard order; the move-animation box comes before the delete-animation box, the marks and the zoom
+        // right after the preview group.
+        const char* const order[] = {"EditPlayerName",        "RadioButtonNextNone", "RadioButtonNextColors",
+                                     "RadioButtonNextCells",  "CheckBoxBallMarks",   "ComboBoxZoom",
+                                     "CheckBoxSoundDelete",   "CheckBoxSoundSelect", "CheckBoxSoundMove",
+                                     "CheckBoxSoundStop",     "CheckBoxSoundResult", "ButtonOk",
+                                     "ButtonCancel",          "CheckBoxAnimateMove", "CheckBoxAnimateDelete",
+                                     "EditPlayerName"};
         QWidget* widget = f.Child<QWidget>(order[0]);
         for (std::size_t i = 1; i < std::size(order); ++i) {
             do
@@ -192,6 +196,40 @@ private slots:
             while (widget->focusPolicy() == Qt::NoFocus);
             QCOMPARE(widget->objectName(), QLatin1String(order[i]));
         }
+    }
+
+    // The zoom's list: every step, the stored one shown (any number read as its step), and OK keeps the one picked.
+    void zoomListShowsAndKeepsTheStep_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no key") << QByteArray("[Board]\nMarks=1\n") << "100 %";
+        QTest::newRow("150") << QByteArray("[Board]\nZoom=150\n") << "150 %";
+        QTest::newRow("0x96") << QByteArray("[Board]\nZoom=0x96\n") << "150 %";
+        QTest::newRow("between steps") << QByteArray("[Board]\nZoom=299\n") << "250 %";
+        QTest::newRow("out of range") << QByteArray("[Board]\nZoom=301\n") << "100 %";
+    }
+    void zoomListShowsAndKeepsTheStep()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, shown);
+        Fixture f(*messages, Path(), file);
+        f.dialog->show();
+        auto* list = f.Child<QComboBox>("ComboBoxZoom");
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        QCOMPARE(items, (QStringList{"100 %", "125 %", "150 %", "175 %", "200 %", "250 %", "300 %"}));
+        QCOMPARE(list->currentText(), shown);
+        QCOMPARE(f.Child<QLabel>("LabelZoom")->buddy(), list);
+
+        list->setCurrentIndex(list->findText(QStringLiteral("175 %")));
+        QTest::mouseClick(f.Child<QPushButton>("ButtonOk"), Qt::LeftButton);
+        QCOMPARE(f.state.Zoom, 175);
+        QCOMPARE(ProfileFile::Load(Path()).ReadText("Board", "Zoom"), QByteArray("175"));
+        Fixture again(*messages, Path());
+        again.dialog->show();
+        QCOMPARE(again.Child<QComboBox>("ComboBoxZoom")->currentText(), QStringLiteral("175 %"));
     }
 
     void moveSoundFollowsMoveAnimationAndKeepsItsTick()

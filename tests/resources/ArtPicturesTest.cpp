@@ -165,13 +165,13 @@ TEST(ArtPictures, NamesThatAreNotPicturesDrawNothing)
         EXPECT_FALSE(art::DrawPicture(name, 2.0).has_value()) << name;
 }
 
-TEST(ArtPictures, RatiosOutsideOneToFourDrawAsTheNearestEnd)
+TEST(ArtPictures, RatiosOutsideOneToEightDrawAsTheNearestEnd)
 {
     const struct {
         double ratio;
         int tile;
     } cases[] = {{0.0, 40}, {-2.0, 40}, {0.5, 40}, {std::numeric_limits<double>::quiet_NaN(), 40},
-                 {4.5, 160}, {std::numeric_limits<double>::infinity(), 160}};
+                 {8.5, 320}, {std::numeric_limits<double>::infinity(), 320}};
     for (const auto& c : cases) {
         EXPECT_EQ(art::TileSize(c.ratio), c.tile) << c.ratio;
         EXPECT_EQ(art::PreviewSize(c.ratio), c.tile / 2) << c.ratio;

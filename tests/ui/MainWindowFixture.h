@@ -142,6 +142,15 @@ public:
         Create(host.Services(sounds));
     }
 
+    // With a settings file in place before the windows are made, which read it.
+    explicit MainWindowFixture(const QByteArray& settingsFile)
+    {
+        QFile file(settingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(settingsFile) == settingsFile.size());
+        file.close();
+        Create(host.Services());
+    }
+
     ~MainWindowFixture() { DestroyForms(); }
 
     // What the test expects to be shown, in order: the message boxes (ErrorBox, WarningBox) and the classes of
@@ -174,6 +183,8 @@ public:
         window->RepaintNextBalls();
         window->RepaintGameField();
     }
+
+    QString settingsPath() const { return m_files.filePath(QStringLiteral("gemrow.ini")); }
 
     // Whatever the windows wrote into the folder that holds their settings and hall of fame files.
     QStringList folderEntries() const { return QDir(m_files.path()).entryList(QDir::Files); }
@@ -213,8 +224,7 @@ private:
     {
         now = 20000.25;
         generator.seed(7);
-        CreateForms(m_files.filePath(QStringLiteral("gemrow.ini")), m_files.filePath(QStringLiteral("gemrow.hof")),
-                    services);
+        CreateForms(settingsPath(), m_files.filePath(QStringLiteral("gemrow.hof")), services);
         window = FormMain;
         m_parts = FindMainWindowParts(*window);
         QVERIFY2(m_parts.missing.isEmpty(), qPrintable("the main window has no " + m_parts.missing.join(", ")));

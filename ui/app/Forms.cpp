@@ -1,6 +1,7 @@
 // The six window references, their creation in order and their destruction.
 #include "Forms.h"
 
+#include "ScreenScale.h"
 #include "TFormAbout.h"
 #include "TFormMain.h"
 #include "TFormPass.h"
@@ -44,6 +45,9 @@ void CreateForms(const PlayerFile& settings, const PlayerFile& hallOfFame, HostS
     FormSetup = new TFormSetup(FormMain->state(), *FormMain, settings, host.messages, FormMain);
     FormTop10 = new TFormTop10(FormMain->state(), *FormMain, hallOfFame, host.messages, FormMain);
     FormResult = new TFormResult(FormMain->state(), *FormMain, FormMain->gameClock().Clock(), *FormTop10, FormMain);
+    // The settings are read with the Setup dialog: the zoom they hold is known from here on.
+    FormMain->zoom().Start(settings);
+    FormSetup->SetZoomOffer(FormMain->zoom());
 }
 
 void DestroyForms()
@@ -60,6 +64,8 @@ void DestroyForms()
     FormPass = nullptr;
     delete FormMain;
     FormMain = nullptr;
+    // With no window left, a next set of windows starts at the game's own size.
+    ForgetWindowZoom();
 }
 
 } // namespace gemrow

@@ -66,6 +66,11 @@ void SpokenNotice::SayNow(const QString& text)
     Show();
 }
 
+void SpokenNotice::Hush()
+{
+    m_lines[static_cast<std::size_t>(m_shown)]->hide();
+}
+
 void SpokenNotice::Show()
 {
     if (m_waiting.isEmpty())

@@ -29,6 +29,9 @@ public:
     // reader then reads after it).
     void SayNow(const QString& text);
 
+    // Hides what shows, already said, so that a window shown anew (at another zoom) does not say it again.
+    void Hush();
+
 private:
     void Show();
 

@@ -98,4 +98,14 @@ TurnFacts TurnNarrator::Facts(TurnKind kind) const
     return facts;
 }
 
+void TurnNarrator::Say(const QString& text)
+{
+    m_notice->Say(text);
+}
+
+void TurnNarrator::Hush()
+{
+    m_notice->Hush();
+}
+
 } // namespace gemrow

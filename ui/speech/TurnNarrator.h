@@ -35,6 +35,11 @@ public:
     // After the command: what it turned out to be. Nothing is said for a command that changed nothing.
     void Finish(TurnKind kind);
 
+    // Says a notice that is no turn's (the zoom's), in its turn with the others.
+    void Say(const QString& text);
+    // Before the window is made anew: what was said is not said again when it shows.
+    void Hush();
+
 private:
     TurnFacts Facts(TurnKind kind) const;
 

@@ -48,6 +48,12 @@ void AwayPause::Return()
     m_clock.ResumeGame();
 }
 
+void AwayPause::ReturnNow()
+{
+    if (CanReturn())
+        Return();
+}
+
 bool AwayPause::CanReturn() const
 {
     return m_away && m_window.isVisible() && !m_window.isMinimized();

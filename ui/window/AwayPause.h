@@ -22,6 +22,9 @@ public:
     // minimised window, so the pause cannot wait for that report.
     void PauseAndMinimise();
 
+    // A return by a key that is then acted on (the zoom's): the pause ends, if the window can see a return.
+    void ReturnNow();
+
 protected:
     // Watches the whole application for presses in the window, so that one on any of its parts ends the pause,
     // and the window itself for its state and its activation. Watching rather than being called from the

@@ -115,9 +115,6 @@ void TFormMain::CreateComponents()
     m_clientArea->setObjectName(QStringLiteral("ClientArea"));
     m_clientArea->setFixedSize(kClientArea);
     m_clientArea->setAutoFillBackground(true);
-    QPalette colors = m_clientArea->palette();
-    colors.setColor(QPalette::Window, kWindowColor);
-    m_clientArea->setPalette(colors);
     setCentralWidget(m_clientArea);
 
     QWidget* client = m_clientArea;
@@ -139,6 +136,14 @@ void TFormMain::CreateComponents()
     m_ui.LabelBestScoreTitle =
         TitleLabel(client, "LabelBestScoreTitle", QStringLiteral("Рекорд:"), {293, 4}, TextColour::Red);
     m_ui.LabelBestScore = ScoreLabel(client, "LabelBestScore", {285, 18, 60, 26}, TextColour::Red);
+    // A player with low vision, on a high-contrast scheme, reads the captions and scores at 7:1 on the
+    // scheme's own face; the board and the strip keep their colours.
+    FollowSchemeOnFace(m_clientArea, kWindowColor,
+                       {{m_ui.LabelGameScoreTitle, TextColour::Blue},
+                        {m_ui.LabelGameScore, TextColour::Blue},
+                        {m_ui.LabelNextBalls, TextColour::Green},
+                        {m_ui.LabelBestScoreTitle, TextColour::Red},
+                        {m_ui.LabelBestScore, TextColour::Red}});
 
     m_ui.DrawGridGameField = new DrawGrid(kBoardSize, kBoardSize, QSize(art::kTile, art::kTile), 0, client);
     m_ui.DrawGridGameField->setObjectName(QStringLiteral("DrawGridGameField"));
@@ -431,4 +436,14 @@ void TFormMain::ShowResultDialog()
 {
     m_narrator->GameOver();
     m_dialogs.Result().exec();
+}
+
+void TFormMain::HushNotices()
+{
+    m_narrator->Hush();
+}
+
+void TFormMain::SayNotice(const QString& text)
+{
+    m_narrator->Say(text);
 }

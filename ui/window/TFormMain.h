@@ -7,6 +7,7 @@
 #include "GameClock.h"
 #include "GameDialogs.h"
 #include "GameState.h"
+#include "GameZoom.h"
 #include "HostServices.h"
 #include "SavedGameCommands.h"
 #include "WindowServices.h"
@@ -66,6 +67,7 @@ public:
 
     gemrow::GameState& state() { return m_state; }
     const gemrow::GameClock& gameClock() const { return m_clock; }
+    gemrow::GameZoom& zoom() { return m_zoom; }
 
     void NewGame();
     void EndGame();
@@ -108,6 +110,8 @@ private:
     void DrawGridGameFieldMouseDown(const gemrow::GridMouse& mouse);
     void DrawGridGameFieldMouseUp(const gemrow::GridMouse& mouse);
     void DrawGridNextBallsClick();
+    void HushNotices();
+    void SayNotice(const QString& text);
 
     gemrow::HostServices m_host;
     gemrow::GameDialogs& m_dialogs;
@@ -117,6 +121,8 @@ private:
     gemrow::SavedGameCommands m_savedGames{
         *this, m_state, m_engine, m_clock, *this, m_host.messages, m_host.files, m_dialogs, m_host.paths.dialogFolder};
     gemrow::AwayPause m_awayPause{*this, m_clock};
+    gemrow::GameZoom m_zoom{*this, m_state, m_awayPause, m_host.messages,
+                            {[this] { HushNotices(); }, [this](const QString& text) { SayNotice(text); }}};
     Components m_ui;
     QWidget* m_clientArea = nullptr;
     gemrow::BoardPictures m_pictures;

@@ -272,7 +272,8 @@ private slots:
     }
 
     // The board, the strip, the captions and the scores stand on the window's own face, in its own colours,
-    // whatever the desktop's scheme.
+    // whatever the desktop's scheme; but for a player with low vision, on the high-contrast scheme, the captions
+    // and scores read at 7:1 on that scheme's face, and the board and the strip keep their colours.
     void mainWindowKeepsItsFaceUnderEachScheme_data()
     {
         QTest::addColumn<QString>("scheme");
@@ -282,14 +283,36 @@ private slots:
     void mainWindowKeepsItsFaceUnderEachScheme()
     {
         QFETCH(QString, scheme);
-        const auto face = [] {
+        struct Shown {
+            QImage face, board, strip;
+            QList<TextSample> texts;
+        };
+        const auto show = [] {
             MainWindowFixture f;
             f.StartGame(kOpening, kOpeningColors, kOpeningCells);
-            return f.window->centralWidget()->grab().toImage();
+            f.state().Score = 1234;
+            f.window->UpdateScoreLabels();
+            return Shown{f.window->centralWidget()->grab().toImage(), f.ui().DrawGridGameField->grab().toImage(),
+                         f.ui().DrawGridNextBalls->grab().toImage(), MeasureTexts(*f.window->centralWidget())};
         };
-        const QImage light = face();
-        UseSchemePalette(KdeSchemePalette(scheme));
-        QCOMPARE(face(), light);
+        const Shown light = show();
+        const QPalette palette = KdeSchemePalette(scheme);
+        UseSchemePalette(palette);
+        const Shown here = show();
+        if (!IsHighContrastScheme(palette.color(QPalette::Window), palette.color(QPalette::WindowText))) {
+            QCOMPARE(here.face, light.face);
+            return;
+        }
+        QCOMPARE(here.board, light.board);
+        QCOMPARE(here.strip, light.strip);
+        QStringList names;
+        for (const TextSample& text : here.texts) {
+            names << text.name;
+            QVERIFY2(text.contrast >= 7.0, qPrintable(QStringLiteral("%1 at %2:1").arg(text.name).arg(text.contrast)));
+        }
+        for (const char* name : {"LabelGameScoreTitle", "LabelGameScore", "LabelNextBalls", "LabelBestScoreTitle",
+                                 "LabelBestScore"})
+            QVERIFY2(names.contains(QLatin1String(name)), name);
     }
 
     // A window open while the desktop changes its scheme shows what one opened afterwards shows.
