@@ -14,6 +14,7 @@
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -58,7 +59,12 @@ void RegisterWineFace(const QString& family)
 
 bool ScaledScreens()
 {
-    return qGuiApp && qGuiApp->devicePixelRatio() != 1.0;
+    // Asked of each screen: the application's own answer is kept from its first asking, and the game's zoom
+    // changes the ratio afterwards.
+    if (!qGuiApp)
+        return false;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [](const QScreen* s) { return s->devicePixelRatio() != 1.0; });
 }
 
 QFont PixelFont(const QString& family, int pixels, bool bold, QFont::StyleHint hint)

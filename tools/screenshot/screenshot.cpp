@@ -1,7 +1,9 @@
 // Plays the opening of a seeded game with a greedy player and saves a picture of the main window, or of every
-// window. Usage: gemrow-screenshot [--marks] <output.png>; --marks shows the colours' marks on the balls.
-//        gemrow-screenshot --windows <folder> <help file>: each window as WindowShots.h lists them, in the colours
-//        of the desktop it runs on.
+// window. Usage: gemrow-screenshot [--zoom <percent>] [--marks] <output.png>; --marks shows the colours' marks on
+//        the balls.
+//        gemrow-screenshot [--zoom <percent>] --windows <folder> <help file>: each window as WindowShots.h lists
+//        them, in the colours of the desktop it runs on.
+//        --zoom draws the game at one of its zoom steps, as a player's settings file would.
 // Settings and hall of fame files go to a temporary folder.
 #include "DesktopHost.h"
 #include "Forms.h"
@@ -15,6 +17,7 @@
 #include "WindowSystem.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
 
@@ -81,11 +84,18 @@ private:
 
 int main(int argc, char* argv[])
 {
+    QByteArray zoom;
+    if (argc > 2 && std::strcmp(argv[1], "--zoom") == 0) {
+        zoom = argv[2];
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    }
     const bool marks = argc == 3 && std::strcmp(argv[1], "--marks") == 0;
     const bool windows = argc == 4 && std::strcmp(argv[1], "--windows") == 0;
     if (argc != (marks ? 3 : windows ? 4 : 2)) {
-        std::fprintf(stderr, "usage: gemrow-screenshot [--marks] <output.png>\n"
-                             "       gemrow-screenshot --windows <folder> <help file>\n");
+        std::fprintf(stderr, "usage: gemrow-screenshot [--zoom <percent>] [--marks] <output.png>\n"
+                             "       gemrow-screenshot [--zoom <percent>] --windows <folder> <help file>\n");
         return 2;
     }
     const char* const output = argv[windows ? 2 : argc - 1];
@@ -94,6 +104,11 @@ int main(int argc, char* argv[])
     if (windows)
         SetUpApplication(app);
     QTemporaryDir files;
+    if (!zoom.isEmpty()) {
+        QFile settings(files.filePath("gemrow.ini"));
+        if (!settings.open(QIODevice::WriteOnly) || settings.write("[Board]\nZoom=" + zoom + "\n") < 0)
+            return 1;
+    }
     SeededSystem system;
     DesktopHost desktop(ThisProgramPaths());
     const HostServices real = desktop.Services();
