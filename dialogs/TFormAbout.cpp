@@ -6,6 +6,7 @@
 #include "WindowLook.h"
 
 #include <QLabel>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QScreen>
@@ -24,6 +25,21 @@ QFont SansSerif(int pixels)
 // bitmap face on scaled screens is a little wider at the larger sizes and reaches further below the line: there
 // a box grows, about its centre and downwards, into the free space around it, so the text stays whole and where
 // it was.
+const char* const kLaidOutBox = "gemrow-laid-out-box";
+
+void FitBox(QLabel* label)
+{
+    QRect box = label->property(kLaidOutBox).toRect();
+    if (gemrow::ScaledScreens()) {
+        const QFontMetrics metrics(label->font());
+        const QPoint centre = box.center();
+        box.setWidth(std::max(box.width(), metrics.horizontalAdvance(label->text()) + 2));
+        box.moveCenter(QPoint(centre.x(), box.center().y()));
+        box.setHeight(std::max(box.height(), metrics.height()));
+    }
+    label->setGeometry(box);
+}
+
 template <class Label, class... Args>
 Label* PlaceLabel(QWidget* parent, const char* name, const QString& text, QRect box, const QFont& font,
                   Args&... args)
@@ -33,14 +49,9 @@ Label* PlaceLabel(QWidget* parent, const char* name, const QString& text, QRect 
     label->setText(text);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(font);
-    if (gemrow::ScaledScreens()) {
-        const QFontMetrics metrics(font);
-        const QPoint centre = box.center();
-        box.setWidth(std::max(box.width(), metrics.horizontalAdvance(text) + 2));
-        box.moveCenter(QPoint(centre.x(), box.center().y()));
-        box.setHeight(std::max(box.height(), metrics.height()));
-    }
-    label->setGeometry(box);
+    label->setProperty(kLaidOutBox, box);
+    FitBox(label);
+    label->installEventFilter(parent);
     return label;
 }
 
@@ -107,6 +118,15 @@ void TFormAbout::showEvent(QShowEvent* event)
         move(frame.topLeft());
     }
     QDialog::showEvent(event);
+}
+
+bool TFormAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        if (auto* label = qobject_cast<QLabel*>(watched); label && label->property(kLaidOutBox).isValid())
+            FitBox(label);
+    }
+    return GameDialog::eventFilter(watched, event);
 }
 
 void TFormAbout::ButtonOkClick()

@@ -35,6 +35,8 @@ protected:
     void CreateControls() override;
     // Every showing opens centred on the desktop.
     void showEvent(QShowEvent* event) override;
+    // A label's new face (another zoom's) fits its box anew.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void ButtonOkClick();
