@@ -15,10 +15,17 @@
 #include "TFormTop10.h"
 #include "TextContrast.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
 #include <QTextBrowser>
 #include <QToolTip>
 
@@ -54,6 +61,38 @@ QDialog* Shown(QDialog* dialog)
     if (QWidget* focus = dialog->focusWidget())
         focus->clearFocus();
     return dialog;
+}
+
+// A control's boundary as drawn: the strongest of the pixels on the two outermost lines of `box` against the
+// commonest colour of those just outside it. With `inside`, its state instead: the strongest pixel well inside
+// the box (a check mark, a radio button's dot) against the commonest there.
+double BoundaryContrast(const QImage& shown, const QRect& box, bool inside = false)
+{
+    QHash<QRgb, int> around;
+    QList<QRgb> marks;
+    const QRect outer = box.adjusted(-2, -2, 2, 2);
+    const QRect core = box.adjusted(3, 3, -3, -3);
+    for (int y = outer.top(); y <= outer.bottom(); ++y)
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (!shown.rect().contains(x, y))
+                continue;
+            const QRgb pixel = shown.pixel(x, y);
+            const bool inBox = box.contains(x, y);
+            const bool onEdge = inBox && !box.adjusted(2, 2, -2, -2).contains(x, y);
+            if (inside ? core.contains(x, y) : onEdge)
+                marks << pixel;
+            if (inside ? core.contains(x, y) : !inBox)
+                ++around[pixel];
+        }
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = around.cbegin(); it != around.cend(); ++it)
+        if (it.value() > most)
+            most = it.value(), background = it.key();
+    double strongest = 1;
+    for (const QRgb mark : marks)
+        strongest = std::max(strongest, ContrastRatio(QColor(mark), QColor(background)));
+    return strongest;
 }
 
 } // namespace
@@ -313,6 +352,71 @@ private slots:
         for (const char* name : {"LabelGameScoreTitle", "LabelGameScore", "LabelNextBalls", "LabelBestScoreTitle",
                                  "LabelBestScore"})
             QVERIFY2(names.contains(QLatin1String(name)), name);
+    }
+
+    // Every control's boundary, and the state of the ticked ones, reads at 3:1 against what is next to it, under
+    // Qt's own light palette and under each scheme: the Setup dialog has one of each kind.
+    void controlsStandOutUnderEachScheme_data()
+    {
+        QTest::addColumn<QString>("scheme"); // empty: the light palette
+        QTest::newRow("light") << QString();
+        for (const QString& scheme : SchemeFiles())
+            QTest::newRow(qPrintable(SchemeName(scheme))) << scheme;
+    }
+    void controlsStandOutUnderEachScheme()
+    {
+        QFETCH(QString, scheme);
+        if (!scheme.isEmpty())
+            UseSchemePalette(KdeSchemePalette(scheme));
+        MainWindowFixture f;
+        QDialog* setup = Shown(FormSetup);
+        const QImage shown = setup->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const double ratio = shown.devicePixelRatio();
+        QVERIFY2(ratio == 1.0, "measured at the game's own size");
+        QStringList measured;
+        for (QWidget* control : setup->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(setup) || !control->isEnabled() || control->objectName().isEmpty())
+                continue;
+            QRect box;
+            bool ticked = false;
+            if (auto* button = qobject_cast<QAbstractButton*>(control); button && button->isCheckable()) {
+                QStyleOptionButton option;
+                option.initFrom(button);
+                const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+                box = control->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator
+                                                             : QStyle::SE_CheckBoxIndicator,
+                                                       &option, button);
+                ticked = button->isChecked();
+            } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+                QStyleOptionGroupBox option;
+                option.initFrom(group);
+                option.text = group->title();
+                option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+                box = control->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame,
+                                                       group);
+            } else if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPushButton*>(control)
+                       || qobject_cast<QComboBox*>(control)) {
+                box = control->rect();
+            } else {
+                continue;
+            }
+            box.translate(control->mapTo(setup, QPoint()));
+            const double boundary = BoundaryContrast(shown, box);
+            QVERIFY2(boundary >= 3.0, qPrintable(QStringLiteral("%1's boundary at %2:1")
+                                                     .arg(control->objectName())
+                                                     .arg(boundary, 0, 'f', 2)));
+            if (ticked) {
+                const double state = BoundaryContrast(shown, box, true);
+                QVERIFY2(state >= 3.0, qPrintable(QStringLiteral("%1's tick at %2:1")
+                                                      .arg(control->objectName())
+                                                      .arg(state, 0, 'f', 2)));
+            }
+            measured << control->objectName();
+        }
+        for (const char* name : {"EditPlayerName", "RadioButtonNextNone", "RadioButtonNextCells", "CheckBoxBallMarks",
+                                 "CheckBoxSoundResult", "GroupBoxSound", "ComboBoxZoom", "ButtonOk"})
+            QVERIFY2(measured.contains(QLatin1String(name)), name);
+        setup->hide();
     }
 
     // A window open while the desktop changes its scheme shows what one opened afterwards shows.
