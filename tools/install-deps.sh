@@ -4,22 +4,22 @@
 #   tools/install-deps.sh developer   that, and what the tests, benchmarks and tools need (./test.sh)
 set -euo pipefail
 
-# Building and running the game: compiler, build tools, Qt, and the fonts and translations the windows use.
+# Building and running the game: compiler, build tools, Qt (with its private headers, through which the zoom
+# rescales the windows), and the fonts and translations the windows use.
 player=(
   g++ cmake ninja-build
-  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
+  qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
   fonts-liberation fonts-dejavu-core fonts-wine
 )
 # Tests, fuzzing, benchmarks, the whole-program checks under Xvfb and the Wayland tests under a headless Weston;
 # the desktop entry's and the metainfo file's validators; the Debian package (dpkg-shlibdeps, and file, which
 # CPack runs to find the programs), lintian, which checks it as Debian does, hardening-check (devscripts), and
 # faketime and diffoscope, with which it is built twice and compared; the private sound server with a
-# null sink (tools/with-null-audio.sh), the start-up measurement's X input driver and its peer program; Qt's
-# private headers, through which the accessibility tests switch accessibility on without an AT-SPI bus; and the
+# null sink (tools/with-null-audio.sh), the start-up measurement's X input driver and its peer program; and the
 # screen reader the full run plays a game under (Orca, the AT-SPI bus, a window manager, a D-Bus session, keys).
 developer=(
   "${player[@]}"
-  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev qt6-base-private-dev
+  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils weston
   desktop-file-utils appstream

@@ -24,8 +24,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is $(field Version), not $version"
 [[ "$(field Maintainer)" == *"<"*@*">" ]] || fail "no contact in Maintainer: $(field Maintainer)"
 depends=$(field Depends)
+# qt6-base-abi: the zoom uses Qt's private API, so the package holds to the exact Qt it was built with.
 for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
-               fonts-liberation fonts-dejavu-core fonts-wine qt6-qpa-plugins qt6-wayland qt6-translations-l10n; do
+               fonts-liberation fonts-dejavu-core fonts-wine qt6-qpa-plugins qt6-wayland qt6-translations-l10n \
+               qt6-base-abi; do
   [[ ", $depends," =~ ,\ $package[\ ,] ]] || fail "Depends lacks $package: $depends"
 done
 

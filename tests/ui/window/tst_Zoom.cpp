@@ -113,6 +113,7 @@ private slots:
     void eachStepScalesTheWholeWindow_data();
     void eachStepScalesTheWholeWindow();
     void keysAndWheelStepAndWriteAtOnce();
+    void aFailedWriteIsToldOnceARun();
     void aZoomKeepsTheGame();
     void setupListsTheStepsAndOkApplies();
     void dialogsAtDoubleSize();
@@ -245,6 +246,20 @@ void TestZoom::keysAndWheelStepAndWriteAtOnce()
     for (int i = 0; i < 8; ++i)
         QTest::keyClick(board, Qt::Key_Equal, kCtrl);
     QCOMPARE(zoom().ShownStep(), 300);
+}
+
+void TestZoom::aFailedWriteIsToldOnceARun()
+{
+    NEED_BIG_SCREEN();
+    // A folder where the settings file would be: every write fails.
+    QFile::remove(f->settingsPath());
+    QVERIFY(QDir().mkdir(f->settingsPath()));
+    const QString once = gemrow::test::ErrorBox(QStringLiteral("Unable to write to ") + f->settingsPath());
+    f->ExpectMessages({once});
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(f->ui().DrawGridGameField, Qt::Key_Equal, kCtrl);
+    QCOMPARE(zoom().ShownStep(), 175);
+    QCOMPARE(f->host.messages.shown, QStringList{once});
 }
 
 void TestZoom::aZoomKeepsTheGame()
