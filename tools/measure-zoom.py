@@ -43,23 +43,23 @@ def painted_at(display, zoom):
     return (window, geometry) if startup.shows_face(display, geometry) else None
 
 
-def first_paint_x11(display, program, env):
+def launched(program, env, until):
+    """Launches the program, returns until(started, process, log) and stops the program."""
     started, process, log = startup.launch(program, env)
     try:
-        return startup.wait_painted(display, program, started, process, log)[1]
+        return until(started, process, log)
     finally:
         xsession.stop(process)
         log.close()
+
+
+def first_paint_x11(display, program, env):
+    return launched(program, env, lambda *run: startup.wait_painted(display, program, *run)[1])
 
 
 def first_frame_wayland(compositor, program, env):
     compositor.watch()
-    started, process, log = startup.launch(program, env)
-    try:
-        return startup.wait_first_frame(compositor, program, started, process, log)[0]
-    finally:
-        xsession.stop(process)
-        log.close()
+    return launched(program, env, lambda *run: startup.wait_first_frame(compositor, program, *run)[0])
 
 
 def zoom_steps(display, program, env):

@@ -202,6 +202,16 @@ public:
     {
         return grid->grab().toImage().copy(grid->cellRect(col, row)).convertToFormat(QImage::Format_RGB32);
     }
+    // What a grid drawn at a device pixel ratio shows in one cell, in device pixels: the cell's rectangle scaled
+    // and rounded.
+    static QImage DeviceCell(const QImage& grid, DrawGrid* widget, int col, int row, double ratio)
+    {
+        const QRectF logical = widget->cellRect(col, row);
+        const QRect device = QRectF(logical.topLeft() * ratio, logical.size() * ratio).toRect();
+        QImage cell = grid.copy(device).convertToFormat(QImage::Format_RGB32);
+        cell.setDevicePixelRatio(1.0);
+        return cell;
+    }
     static QImage Picture(const char* name)
     {
         const QString path = BitmapResource(QLatin1String(name));

@@ -34,16 +34,6 @@ using gemrow::test::ToImage;
 
 namespace {
 
-// What a grid shows in one cell, in device pixels: the cell's rectangle scaled and rounded.
-QImage DeviceCell(const QImage& grid, DrawGrid* widget, int col, int row, double ratio)
-{
-    const QRectF logical = widget->cellRect(col, row);
-    const QRect device = QRectF(logical.topLeft() * ratio, logical.size() * ratio).toRect();
-    QImage cell = grid.copy(device).convertToFormat(QImage::Format_RGB32);
-    cell.setDevicePixelRatio(1.0);
-    return cell;
-}
-
 // Where text leaves ink on a white ground: its height and the mean width of the gaps between its letters.
 struct Ink {
     int height = 0;
@@ -200,7 +190,7 @@ void TestHighDpi::boardAndStripShowPicturesDrawnForTheRatio()
         };
         for (const auto& cell : kCells) {
             const QImage expected = ToImage(art::DrawPicture(cell.kind, cell.colour, ratio, marks));
-            QCOMPARE(DeviceCell(shown, board, cell.col, cell.row, ratio), expected);
+            QCOMPARE(MainWindowFixture::DeviceCell(shown, board, cell.col, cell.row, ratio), expected);
         }
 
         // The strip's squares start on half pixels at 1.5.
@@ -208,7 +198,7 @@ void TestHighDpi::boardAndStripShowPicturesDrawnForTheRatio()
         const QImage stripShown = strip->grab().toImage();
         for (int col = 0; col < 3; ++col) {
             const QImage expected = ToImage(art::DrawPicture(art::PictureKind::NextBall, col, ratio, marks));
-            QCOMPARE(DeviceCell(stripShown, strip, col, 0, ratio), expected);
+            QCOMPARE(MainWindowFixture::DeviceCell(stripShown, strip, col, 0, ratio), expected);
         }
     }
 }

@@ -53,16 +53,6 @@ double DesktopRatio()
     return ratio;
 }
 
-// What a grid shows in one cell, in device pixels: the cell's rectangle scaled and rounded.
-QImage DeviceCell(const QImage& grid, DrawGrid* widget, int col, int row, double ratio)
-{
-    const QRectF logical = widget->cellRect(col, row);
-    const QRect device = QRectF(logical.topLeft() * ratio, logical.size() * ratio).toRect();
-    QImage cell = grid.copy(device).convertToFormat(QImage::Format_RGB32);
-    cell.setDevicePixelRatio(1.0);
-    return cell;
-}
-
 // The native window's size in the desktop's pixels, as the player sees it. A screen's own ratio is the display
 // server's, outside the native window's geometry.
 QSizeF ShownSize(QWidget* window)
@@ -172,7 +162,7 @@ void TestZoom::eachStepScalesTheWholeWindow()
                   {0, 2, art::PictureKind::Dest, 0}, {4, 4, art::PictureKind::Cell, 0}};
     for (const auto& cell : kCells) {
         const QImage expected = ToImage(art::DrawPicture(cell.kind, cell.colour, ratio, art::Marks::Off));
-        QCOMPARE(DeviceCell(grid, board, cell.col, cell.row, ratio), expected);
+        QCOMPARE(MainWindowFixture::DeviceCell(grid, board, cell.col, cell.row, ratio), expected);
     }
 
     // The captions' text whole in their boxes.
