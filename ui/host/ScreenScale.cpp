@@ -124,6 +124,13 @@ void SetWindowZoom(double zoom)
             window.widget->showMinimized();
         else
             window.widget->show();
+        // The frame is the window system's, known once the window shows: should it stick out, in it comes.
+        if (window.screen) {
+            const QRect free = window.screen->availableGeometry();
+            const QRect frame = window.widget->frameGeometry();
+            if (!free.contains(frame))
+                window.widget->move(KeptOnScreen(free, frame.size(), frame.center()));
+        }
         if (window.active)
             window.widget->activateWindow();
     }

@@ -108,6 +108,7 @@ private slots:
     void setupListsTheStepsAndOkApplies();
     void dialogsAtDoubleSize();
     void aSmallScreenOffersOnlyWhatFits();
+    void theWindowKeepsItsCentreOnItsScreen();
 
 private:
     gemrow::GameZoom& zoom() { return f->window->zoom(); }
@@ -400,6 +401,34 @@ void TestZoom::aSmallScreenOffersOnlyWhatFits()
     QCOMPARE(listed, (QStringList{QStringLiteral("100 %"), QStringLiteral("125 %")}));
     QCOMPARE(ZoomInFile(f->settingsPath()), 300);
     QCOMPARE(f->state().Zoom, 300);
+}
+
+// Where the program places its windows (X11, and the offscreen screens here), a step keeps the window's centre
+// where it was on the screen, moved only as far as the screen's free area needs.
+void TestZoom::theWindowKeepsItsCentreOnItsScreen()
+{
+    NEED_BIG_SCREEN();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        QSKIP("the compositor places the windows");
+    const QRect free = f->window->screen()->availableGeometry(); // at 100 %
+    // The centre in the screen's pixels at 100 %, as the player sees it.
+    const auto centre = [&] { return QPointF(f->window->frameGeometry().center()) * zoom().ShownStep() / 100.0; };
+    f->window->move(free.center() - f->window->rect().center() + QPoint(-150, 100));
+    const QPointF before = centre();
+    zoom().ShowStep(200);
+    // Within the rounding of a frame's centre to whole pixels at each step.
+    QVERIFY2((centre() - before).manhattanLength() <= 6,
+             qPrintable(QStringLiteral("%1,%2 then %3,%4").arg(before.x()).arg(before.y()).arg(centre().x()).arg(centre().y())));
+
+    // Near the right and bottom edges, the grown window is moved back onto the screen, no further.
+    zoom().ShowStep(100);
+    f->window->move(free.right() - f->window->width() - 10, free.bottom() - f->window->height() - 10);
+    zoom().ShowStep(300);
+    const QRect shown = f->window->frameGeometry();
+    const QRect screen = f->window->screen()->availableGeometry();
+    QVERIFY2(screen.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y())
+                                                       .arg(shown.width()).arg(shown.height())));
+    QVERIFY(shown.right() >= screen.right() - 1 && shown.bottom() >= screen.bottom() - 1);
 }
 
 QTEST_MAIN(TestZoom)
