@@ -5,7 +5,6 @@
 #include "SchemeColours.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyleOption>
 
 #include <optional>
@@ -41,18 +40,25 @@ std::optional<QColor> OwnOutline(const QPalette& palette, QPalette::ColorRole fa
     return text;
 }
 
-// A one-pixel line over the outermost pixels of rect, square or with the style's rounded corners.
-void DrawOutline(QPainter* painter, const QRect& rect, const QColor& colour, qreal radius)
+// The outlines' shapes: a square box, the style's rounded corners (two pixels), a radio button's circle.
+enum class Shape { Square, Rounded, Round };
+
+// A line over the outermost pixels of rect: one pixel wide, or a little more round a circle, so that the round
+// line covers whole pixels and reads as its colour.
+void DrawOutline(QPainter* painter, const QRect& rect, const QColor& colour, Shape shape)
 {
+    constexpr qreal kRadius = 2;
+    const qreal width = shape == Shape::Round ? 1.5 : 1;
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, radius > 0);
-    painter->setPen(QPen(colour, 1));
+    painter->setRenderHint(QPainter::Antialiasing, shape != Shape::Square);
+    painter->setPen(QPen(colour, width));
     painter->setBrush(Qt::NoBrush);
-    const QRectF line = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (radius > 0)
-        painter->drawRoundedRect(line, radius, radius);
-    else
-        painter->drawRect(line);
+    const QRectF line = QRectF(rect).adjusted(width / 2, width / 2, -width / 2, -width / 2);
+    switch (shape) {
+    case Shape::Square: painter->drawRect(line); break;
+    case Shape::Rounded: painter->drawRoundedRect(line, kRadius, kRadius); break;
+    case Shape::Round: painter->drawEllipse(line); break;
+    }
     painter->restore();
 }
 
@@ -80,30 +86,23 @@ void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     switch (element) {
     case PE_IndicatorCheckBox:
         if (const auto outline = OwnOutline(option->palette, QPalette::Base))
-            DrawOutline(painter, option->rect, *outline, 0);
+            DrawOutline(painter, option->rect, *outline, Shape::Square);
         break;
     case PE_IndicatorRadioButton:
-        if (const auto outline = OwnOutline(option->palette, QPalette::Base)) {
-            painter->save();
-            painter->setRenderHint(QPainter::Antialiasing, true);
-            // A little over a pixel wide, so that the round line covers whole pixels and reads as its colour.
-            painter->setPen(QPen(*outline, 1.5));
-            painter->setBrush(Qt::NoBrush);
-            painter->drawEllipse(QRectF(option->rect).adjusted(0.75, 0.75, -0.75, -0.75));
-            painter->restore();
-        }
+        if (const auto outline = OwnOutline(option->palette, QPalette::Base))
+            DrawOutline(painter, option->rect, *outline, Shape::Round);
         break;
     case PE_FrameLineEdit:
         if (const auto outline = OwnOutline(option->palette, QPalette::Base))
-            DrawOutline(painter, option->rect, *outline, 2);
+            DrawOutline(painter, option->rect, *outline, Shape::Rounded);
         break;
     case PE_PanelButtonCommand:
         if (const auto outline = OwnOutline(option->palette, QPalette::Button))
-            DrawOutline(painter, option->rect, *outline, 2);
+            DrawOutline(painter, option->rect, *outline, Shape::Rounded);
         break;
     case PE_FrameGroupBox:
         if (const auto outline = OwnOutline(option->palette, QPalette::Window))
-            DrawOutline(painter, option->rect, *outline, 2);
+            DrawOutline(painter, option->rect, *outline, Shape::Rounded);
         break;
     default: break;
     }
@@ -116,7 +115,7 @@ void GameStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     if (control != CC_ComboBox || !Enabled(option))
         return;
     if (const auto outline = OwnOutline(option->palette, QPalette::Button))
-        DrawOutline(painter, option->rect, *outline, 2);
+        DrawOutline(painter, option->rect, *outline, Shape::Rounded);
 }
 
 } // namespace gemrow

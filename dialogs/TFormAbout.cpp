@@ -5,9 +5,9 @@
 #include "QelLabels.h"
 #include "WindowLook.h"
 
-#include <QLabel>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -21,12 +21,13 @@ QFont SansSerif(int pixels)
     return gemrow::PixelFont(gemrow::Face::MsSansSerif, pixels, false, QFont::SansSerif);
 }
 
+// The box a label was laid out in, kept on it so that a new face (another zoom's) fits it anew.
+const char* const kLaidOutBox = "gemrow-laid-out-box";
+
 // Centred in its box at a fixed size, whatever the length of the text. The scalable face that stands in for the
 // bitmap face on scaled screens is a little wider at the larger sizes and reaches further below the line: there
 // a box grows, about its centre and downwards, into the free space around it, so the text stays whole and where
 // it was.
-const char* const kLaidOutBox = "gemrow-laid-out-box";
-
 void FitBox(QLabel* label)
 {
     QRect box = label->property(kLaidOutBox).toRect();

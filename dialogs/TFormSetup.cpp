@@ -66,7 +66,17 @@ constexpr Choice kZoomChoices[] = {
     {175, {nullptr, {}, "175 %"}}, {200, {nullptr, {}, "200 %"}}, {250, {nullptr, {}, "250 %"}},
     {300, {nullptr, {}, "300 %"}},
 };
-static_assert(std::size(kZoomChoices) == gemrow::kZoomSteps.size());
+constexpr bool ListsTheZoomSteps()
+{
+    if (std::size(kZoomChoices) != gemrow::kZoomSteps.size())
+        return false;
+    for (std::size_t i = 0; i < std::size(kZoomChoices); ++i) {
+        if (kZoomChoices[i].value != gemrow::kZoomSteps[i])
+            return false;
+    }
+    return true;
+}
+static_assert(ListsTheZoomSteps(), "the zoom's list offers each step, in order");
 
 constexpr std::size_t kNoRow = gemrow::kSettingCount;
 

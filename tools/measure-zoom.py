@@ -20,9 +20,10 @@ import xsession  # noqa: E402
 
 # Room for the window at 300 % (1,116 x about 1,310 with its menu bar), for the X server and the compositor alike.
 xsession.SCREEN = (1600, 1400)
-spec = importlib.util.spec_from_file_location("measure_startup", os.path.join(HERE, "measure-startup.py"))
-startup = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(startup)
+# measure-startup.py's name is no module name: it is loaded from its file.
+startup_file = importlib.util.spec_from_file_location("measure_startup", os.path.join(HERE, "measure-startup.py"))
+startup = importlib.util.module_from_spec(startup_file)
+startup_file.loader.exec_module(startup)
 startup.SCREEN = xsession.SCREEN
 
 POLL = 0.004         # the screen is looked at this often while a step is awaited, under the 5 ms asked

@@ -69,9 +69,13 @@ QPoint KeptOnScreen(const QRect& free, QSize frame, QPoint centre)
 
 double PlayerScale()
 {
-    bool ok = false;
-    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    return ok && scale > 0 ? scale : 1.0;
+    // Read once, as Qt reads it once.
+    static const double scale = [] {
+        bool ok = false;
+        const double given = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+        return ok && given > 0 ? given : 1.0;
+    }();
+    return scale;
 }
 
 void ForgetWindowZoom()
