@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary DESTDIR and looks at it as a player's system would: exactly the listed files
 # (but those it marks "(package only)"); a desktop entry and a metainfo file that the desktop's own validators
-# accept and that agree with the installed program, icons and version; then the installed copy run end to end
+# accept and that agree with the installed program, icons, version and languages; the manual page in English and
+# in Russian, each rendered by man without a warning; then the installed copy run end to end
 # (tst_InstalledCopy placed in the staged games folder) twice with a fresh HOME. Its two files must appear under
 # the default XDG folders, and nothing may appear in the installation or in the folder it was started from. Last,
 # the installed game itself starts under Xvfb with the window class the desktop entry names. Every program is
@@ -54,11 +55,26 @@ grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "project_li
 grep -q "<release version=\"$version\"" "$metainfo" || fail "no release entry for $version"
 grep -q '<image>https://example.org/' "$metainfo" || fail "no screenshot under https://example.org/"
 grep -q '<content_rating type="oars-' "$metainfo" || fail "no content rating"
-# Read whole before grep looks: under pipefail, grep -q leaving early would fail the pipe (SIGPIPE) on a match.
-manual=$(zcat "$prefix/share/man/man6/gemrow.6.gz" || true)
-grep -q '^\.TH GEMROW 6 ' <<<"$manual" || fail "no manual page in section 6"
-grep -q "^\.TH GEMROW 6 [^ ]* \"Gemrow $version\"" <<<"$manual" || fail "the manual page does not name version $version"
-grep -qx "\.I /usr/$games/gemrow" <<<"$manual" || fail "the manual page does not name /usr/$games/gemrow"
+for lang in ru en; do
+  grep -q "<lang percentage=\"100\">$lang</lang>" "$metainfo" || fail "the metainfo does not list $lang as complete"
+done
+
+# The manual page in each language, each page in its own language (its NAME heading), and as man renders it
+# for lintian: no warning.
+while read -r page heading; do
+  # Read whole before grep looks: under pipefail, grep -q leaving early would fail the pipe (SIGPIPE) on a match.
+  manual=$(zcat "$prefix/share/man/$page" || true)
+  grep -q '^\.TH GEMROW 6 ' <<<"$manual" || fail "no manual page in section 6 at $page"
+  grep -q "^\.TH GEMROW 6 [^ ]* \"Gemrow $version\"" <<<"$manual" || fail "$page does not name version $version"
+  grep -qx "\.SH $heading" <<<"$manual" || fail "$page has no $heading section: not in its language"
+  grep -qx "\.I /usr/$games/gemrow" <<<"$manual" || fail "$page does not name /usr/$games/gemrow"
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$prefix/share/man/$page" \
+               2>&1 >/dev/null) || fail "man could not render $page: $warnings"
+  [ -z "$warnings" ] || fail "man warns about $page: $warnings"
+done <<'PAGES'
+man6/gemrow.6.gz NAME
+ru/man6/gemrow.6.gz НАЗВАНИЕ
+PAGES
 
 echo "== The installed copy, twice, with a fresh HOME"
 cp "$probe" "$prefix/$games/"
