@@ -159,6 +159,7 @@ struct PlayerSettings {
     bool AnimateMove = false;
     bool ShowMarks = false; // each ball colour carries its own mark, for players who cannot tell the colours apart
     std::int32_t Zoom = kDefaultZoom; // the step the player chose, in percent; a small screen may show less
+    LanguageText LanguageChoice;      // "ru", "en", or empty or unknown for the desktop's (Language.h)
 
     constexpr PreviewMode Preview() const
     {

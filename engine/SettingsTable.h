@@ -109,6 +109,7 @@ inline constexpr SettingRow kSettingRows[] = {
     FlagRow("Animation", "Move", &PlayerSettings::AnimateMove, true),
     FlagRow("Board", "Marks", &PlayerSettings::ShowMarks, false),
     IntegerRow("Board", "Zoom", kDefaultZoom, ZoomInteger, SetZoomInteger),
+    TextRow<&PlayerSettings::LanguageChoice>("Player", "Language", ""),
 };
 
 inline constexpr std::size_t kSettingCount = std::size(kSettingRows);

@@ -38,6 +38,8 @@ struct ShortString {
 
 using PlayerNameText = ShortString<20>;
 using PasswordText = ShortString<12>;
+// The language setting's word: longer than any word it knows, so that a longer word cut to it stays unknown.
+using LanguageText = ShortString<8>;
 
 // "Инкогнито" in code page 1251: the default player name and the name of an empty hall of fame slot.
 inline constexpr std::string_view kDefaultPlayerName = "\xC8\xED\xEA\xEE\xE3\xED\xE8\xF2\xEE";

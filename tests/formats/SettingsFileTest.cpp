@@ -4,6 +4,7 @@
 #include "Cp1251.h"
 #include "FileFaults.h"
 #include "FilePermissions.h"
+#include "Language.h"
 
 #include <QTemporaryDir>
 
@@ -136,20 +137,47 @@ TEST_F(SettingsFileTest, ZoomReadsAsAStep)
     }
 }
 
-TEST_F(SettingsFileTest, FirstWriteCreatesAllElevenKeys)
+// The language as the file keeps it: its word's bytes as they stand, cut to the setting's room, and a word the game
+// does not know (or a cut one) the desktop's language; a write gives back what was read.
+TEST_F(SettingsFileTest, LanguageKeepsItsWordAndKnowsOnlyItsOwn)
+{
+    const struct {
+        const char* line; // nullptr: no key at all
+        std::string_view stored;
+        std::optional<Language> language;
+    } cases[] = {
+        {"Language=ru", "ru", Language::Russian}, {"Language=en", "en", Language::English},
+        {"Language=", "", std::nullopt},          {nullptr, "", std::nullopt},
+        {"Language=de", "de", std::nullopt},      {"Language=EN", "EN", std::nullopt},
+        {"Language=english", "english", std::nullopt}, {"Language=en-US", "en-US", std::nullopt},
+        {"Language=ruuuuuuuuuu", "ruuuuuuu", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line ? c.line : "missing");
+        const QByteArray file = QByteArray("[Player]\nName=Ann\n") + (c.line ? QByteArray(c.line) + "\n" : "");
+        ASSERT_TRUE(test::WriteAll(Path(), file));
+        GameState state = StartState();
+        state.LanguageChoice = LanguageText::FromBytes("en"); // a stale value a missing key must not leave
+        ReadSettings(Path(), state);
+        EXPECT_EQ(state.LanguageChoice.View(), c.stored);
+        EXPECT_EQ(StoredLanguage(state.LanguageChoice.View()), c.language);
+    }
+}
+
+TEST_F(SettingsFileTest, FirstWriteCreatesAllTwelveKeys)
 {
     GameState state = StartState();
     ReadSettings(Path(), state);
     state.SoundMove = false;
     ASSERT_EQ(WriteSettings(Path(), state), std::nullopt);
     EXPECT_EQ(test::ReadAll(Path()), QByteArray("[Player]\nName=") + QByteArray(kDefaultPlayerName.data(), 9)
-                                         + "\n\n[Next]\nShowNext=2\n\n[Sound]\nDelete=1\nSelect=1\nMove=0\n"
+                                         + "\nLanguage=\n\n[Next]\nShowNext=2\n\n[Sound]\nDelete=1\nSelect=1\nMove=0\n"
                                            "Stop=1\nResult=1\n\n[Animation]\nDelete=1\nMove=1\n\n[Board]\nMarks=0\n"
                                            "Zoom=100\n");
 }
 
-// A file the game wrote before it had marks and zoom reads as it did, and a write adds their keys and changes
-// nothing else.
+// A file the game wrote before it had marks, zoom and language reads as it did, and a write adds their keys and
+// changes nothing else.
 TEST_F(SettingsFileTest, AFileFromBeforeTheMarksGainsOnlyTheirKey)
 {
     const QByteArray before = "[Player]\nName=Ann\n\n[Next]\nShowNext=1\n\n[Sound]\nDelete=1\nSelect=0\nMove=1\n"
@@ -160,7 +188,9 @@ TEST_F(SettingsFileTest, AFileFromBeforeTheMarksGainsOnlyTheirKey)
     EXPECT_EQ(NameOf(state), "Ann");
     EXPECT_EQ(FlagsOf(state), (Flags{true, false, true, false, true, true, true, false, true}));
     ASSERT_EQ(WriteSettings(Path(), state), std::nullopt);
-    EXPECT_EQ(test::ReadAll(Path()), before + "\n[Board]\nMarks=0\nZoom=100\n");
+    QByteArray after = before + "\n[Board]\nMarks=0\nZoom=100\n";
+    after.insert(after.indexOf("\n\n[Next]") + 1, "Language=\n");
+    EXPECT_EQ(test::ReadAll(Path()), after);
 }
 
 // One key at a time changed in a file the game wrote: each reaches its own setting and no other, and is written

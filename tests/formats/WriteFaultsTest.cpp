@@ -87,6 +87,7 @@ QByteArray OldSavedGame()
 const QByteArray kNewSettingsFile = "; kept by hand\n"
                                     "[Player]\n"
                                     "Name=Newcomer\n"
+                                    "Language=\n"
                                     "[Custom]\n"
                                     "Keep=yes\n"
                                     "\n"
