@@ -3,12 +3,13 @@
 
 #include "WindowLook.h"
 
+#include <QEvent>
+
 namespace gemrow {
 
-GameDialog::GameDialog(QWidget* parent, const char* name, const QString& caption, QSize size) : QDialog(parent)
+GameDialog::GameDialog(QWidget* parent, const char* name, QSize size) : QDialog(parent)
 {
     setObjectName(QLatin1String(name));
-    setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size);
@@ -21,6 +22,14 @@ void GameDialog::EnsureControls()
         return;
     m_hasControls = true;
     CreateControls();
+    RetranslateUi();
+}
+
+void GameDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(event);
 }
 
 // Before the base class shows the dialog, so that the new controls show with it.

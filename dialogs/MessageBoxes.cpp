@@ -3,16 +3,18 @@
 
 #include "GameCaption.h"
 
+#include <QCoreApplication>
+
 namespace gemrow {
 
 void MessageBoxes::ShowError(const QString& text)
 {
-    Show(MessageKind::Error, GameCaption(QStringLiteral("Ошибка")), text);
+    Show(MessageKind::Error, GameCaption(QCoreApplication::translate("gemrow::MessageBoxes", "Ошибка")), text);
 }
 
 void MessageBoxes::ShowWarning(const QString& text)
 {
-    Show(MessageKind::Warning, GameCaption(QStringLiteral("Предупреждение")), text);
+    Show(MessageKind::Warning, GameCaption(QCoreApplication::translate("gemrow::MessageBoxes", "Предупреждение")), text);
 }
 
 } // namespace gemrow

@@ -42,25 +42,29 @@ void FitBox(QLabel* label)
 }
 
 template <class Label, class... Args>
-Label* PlaceLabel(QWidget* parent, const char* name, const QString& text, QRect box, const QFont& font,
-                  Args&... args)
+Label* PlaceLabel(QWidget* parent, const char* name, QRect box, const QFont& font, Args&... args)
 {
     auto* label = new Label(args..., parent);
     label->setObjectName(QLatin1String(name));
-    label->setText(text);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(font);
     label->setProperty(kLaidOutBox, box);
-    FitBox(label);
     label->installEventFilter(parent);
     return label;
+}
+
+void SetLabelText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    FitBox(label);
 }
 
 } // namespace
 
 TFormAbout::TFormAbout(gemrow::LinkOpener& links, QWidget* parent)
-    : GameDialog(parent, "FormAbout", QStringLiteral("About Gemrow"), QSize(237, 250)), m_links(links)
+    : GameDialog(parent, "FormAbout", QSize(237, 250)), m_links(links)
 {
+    RetranslateUi();
 }
 
 void TFormAbout::CreateControls()
@@ -69,43 +73,54 @@ void TFormAbout::CreateControls()
     ImageGameIcon->setObjectName(QStringLiteral("ImageGameIcon"));
     ImageGameIcon->setGeometry(102, 8, 32, 32);
     ImageGameIcon->setIcon(gemrow::GameIcon());
-    ImageGameIcon->setAccessibleName(QStringLiteral("Значок игры"));
 
-    LabelGameName = PlaceLabel<QLabel>(this, "LabelGameName", QStringLiteral("Игра Gemrow"), {54, 48, 129, 23},
+    LabelGameName = PlaceLabel<QLabel>(this, "LabelGameName", {54, 48, 129, 23},
                                        gemrow::PixelFont(gemrow::Face::TimesNewRoman, 21, false, QFont::Serif));
     gemrow::SetCaptionColour(LabelGameName, gemrow::TextColour::Red);
 
-    LabelGameVer =
-        PlaceLabel<QLabel>(this, "LabelGameVer", QStringLiteral("Версия " GEMROW_VERSION), {54, 72, 129, 13}, SansSerif(11));
+    LabelGameVer = PlaceLabel<QLabel>(this, "LabelGameVer", {54, 72, 129, 13}, SansSerif(11));
     gemrow::SetCaptionColour(LabelGameVer, gemrow::TextColour::Black);
 
-    LabelAuthor = PlaceLabel<QLabel>(this, "LabelAuthor", QStringLiteral("Написал сию программу:"), {8, 96, 220, 13},
-                                     font());
+    LabelAuthor = PlaceLabel<QLabel>(this, "LabelAuthor", {8, 96, 220, 13}, font());
 
-    LabelAuthorName = PlaceLabel<QLabel>(this, "LabelAuthorName", QStringLiteral("Команда Gemrow"), {8, 112, 220, 13},
-                                         SansSerif(13));
+    LabelAuthorName = PlaceLabel<QLabel>(this, "LabelAuthorName", {8, 112, 220, 13}, SansSerif(13));
     gemrow::SetCaptionColour(LabelAuthorName, gemrow::TextColour::Green);
 
-    LabelAuthorPage = PlaceLabel<QLabel>(this, "LabelAuthorPage", QStringLiteral("Домашняя страничка автора:"),
-                                         {8, 136, 220, 13}, font());
+    LabelAuthorPage = PlaceLabel<QLabel>(this, "LabelAuthorPage", {8, 136, 220, 13}, font());
 
-    // The home page carries its scheme and is opened as written; the bare mail address gets "mailto:".
-    UrlLabelAuthorPage = PlaceLabel<TQelUrlLabel>(this, "UrlLabelAuthorPage", QStringLiteral("https://example.org"),
-                                                  {66, 152, 105, 16}, SansSerif(13), m_links);
+    // The home page carries its scheme and is opened as written; the bare mail address gets "mailto:". Neither is
+    // a text to translate.
+    UrlLabelAuthorPage = PlaceLabel<TQelUrlLabel>(this, "UrlLabelAuthorPage", {66, 152, 105, 16}, SansSerif(13), m_links);
+    SetLabelText(UrlLabelAuthorPage, QStringLiteral("https://example.org"));
     UrlLabelAuthorPage->setGoToUrlOnClick(true);
 
-    LabelAuthorMail = PlaceLabel<QLabel>(this, "LabelAuthorMail", QStringLiteral("E-Mail автора:"),
-                                         {8, 176, 220, 13}, font());
+    LabelAuthorMail = PlaceLabel<QLabel>(this, "LabelAuthorMail", {8, 176, 220, 13}, font());
 
-    MailLabelAuthorAddr = PlaceLabel<TQelMailLabel>(this, "MailLabelAuthorAddr", QStringLiteral("team@example.org"),
-                                                    {70, 192, 97, 16}, SansSerif(13), m_links);
+    MailLabelAuthorAddr =
+        PlaceLabel<TQelMailLabel>(this, "MailLabelAuthorAddr", {70, 192, 97, 16}, SansSerif(13), m_links);
+    SetLabelText(MailLabelAuthorAddr, QStringLiteral("team@example.org"));
     MailLabelAuthorAddr->setMailOnClick(true);
 
-    ButtonOk = new QPushButton(QStringLiteral("OK"), this);
+    ButtonOk = new QPushButton(this);
     ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
     ButtonOk->setGeometry(81, 216, 75, 25);
     ButtonOk->setDefault(true);
     connect(ButtonOk, &QPushButton::clicked, this, &TFormAbout::ButtonOkClick);
+}
+
+void TFormAbout::RetranslateUi()
+{
+    setWindowTitle(tr("About Gemrow"));
+    if (!HasControls())
+        return;
+    ImageGameIcon->setAccessibleName(tr("Значок игры"));
+    SetLabelText(LabelGameName, tr("Игра Gemrow"));
+    SetLabelText(LabelGameVer, tr("Версия %1").arg(QStringLiteral(GEMROW_VERSION)));
+    SetLabelText(LabelAuthor, tr("Написал сию программу:"));
+    SetLabelText(LabelAuthorName, tr("Команда Gemrow"));
+    SetLabelText(LabelAuthorPage, tr("Домашняя страничка автора:"));
+    SetLabelText(LabelAuthorMail, tr("E-Mail автора:"));
+    ButtonOk->setText(tr("OK"));
 }
 
 // Centred each time it is opened; a spontaneous show is the window coming back with the restored program, and

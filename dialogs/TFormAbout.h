@@ -33,6 +33,7 @@ public:
 
 protected:
     void CreateControls() override;
+    void RetranslateUi() override;
     // Every showing opens centred on the desktop.
     void showEvent(QShowEvent* event) override;
     // A label's new face (another zoom's) fits its box anew.

@@ -1,4 +1,4 @@
-// TFormPass: a label, a masked edit as long as a saved password, Ok and Отмена.
+// TFormPass: a label, a masked edit as long as a saved password, Ok and Cancel ("Отмена").
 #include "TFormPass.h"
 
 #include "ShortString.h"
@@ -59,9 +59,9 @@ public:
 } // namespace
 
 TFormPass::TFormPass(QWidget* parent)
-    : GameDialog(parent, "FormPass", QStringLiteral("Запрос пароля"), QSize(kClientWidth, kClientHeight)),
-      m_prompt(QStringLiteral("Игрок, введите пароль:"))
+    : GameDialog(parent, "FormPass", QSize(kClientWidth, kClientHeight))
 {
+    RetranslateUi();
 }
 
 void TFormPass::CreateControls()
@@ -70,10 +70,8 @@ void TFormPass::CreateControls()
     LabelAsk->setObjectName(QStringLiteral("LabelAsk"));
     // The prompt carries a name that may come from any saved game: markup in it shows as typed.
     LabelAsk->setTextFormat(Qt::PlainText);
-    ShowPrompt();
     LabelAsk->setFont(gemrow::PixelFont(gemrow::Face::Tahoma, 11));
     LabelAsk->move(kMargin, 16);
-    LabelAsk->adjustSize();
 
     EditPass = new QLineEdit(this);
     EditPass->setObjectName(QStringLiteral("EditPass"));
@@ -86,12 +84,12 @@ void TFormPass::CreateControls()
     EditPass->setEchoMode(QLineEdit::Password);
     LabelAsk->setBuddy(EditPass); // the prompt names the edit for assistive technologies
 
-    ButtonOk = new QPushButton(QStringLiteral("Ok"), this);
+    ButtonOk = new QPushButton(this);
     ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
     ButtonOk->setGeometry(kMargin, 80, 75, 25);
     ButtonOk->setDefault(true);
 
-    ButtonCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    ButtonCancel = new QPushButton(this);
     ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
     ButtonCancel->setGeometry(96, 80, 75, 25);
 
@@ -105,7 +103,7 @@ void TFormPass::CreateControls()
 std::optional<QString> TFormPass::Ask(const QString& playerName)
 {
     EnsureControls();
-    m_prompt = playerName + QStringLiteral(", введите пароль:");
+    m_playerName = playerName;
     ShowPrompt();
     EditPass->clear();
     if (exec() == QDialog::Rejected)
@@ -113,11 +111,24 @@ std::optional<QString> TFormPass::Ask(const QString& playerName)
     return EditPass->text();
 }
 
+void TFormPass::RetranslateUi()
+{
+    setWindowTitle(tr("Запрос пароля"));
+    if (!HasControls())
+        return;
+    ShowPrompt();
+    ButtonOk->setText(tr("Ok"));
+    ButtonCancel->setText(tr("Отмена"));
+}
+
 void TFormPass::ShowPrompt()
 {
     // A label with a buddy reads "&" as the mark of its shortcut letter, and "&&" as one "&". Doubled, every "&"
     // of the name shows as typed, gives no letter a shortcut, and is read once in the edit's accessible name.
-    LabelAsk->setText(QString(m_prompt).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    QString name = m_playerName.value_or(tr("Игрок", "the password prompt's name before any game asked"));
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    LabelAsk->setText(tr("%1, введите пароль:").arg(name));
+    LabelAsk->adjustSize();
 }
 
 void TFormPass::ButtonOkClick()

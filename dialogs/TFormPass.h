@@ -16,7 +16,7 @@ class TFormPass : public gemrow::GameDialog {
 public:
     explicit TFormPass(QWidget* parent = nullptr);
 
-    // Asks the player for a password: "<name>, введите пароль:" over an empty entry of at most twelve
+    // Asks the player for a password: "<name>, введите пароль:" (in the language in use) over an empty entry of at most twelve
     // characters, each shown as "#"; a letter typed as base and accent is composed into one as it is typed.
     // Returns what was typed, or nothing when the player cancelled (Отмена, Esc or the close box).
     std::optional<QString> Ask(const QString& playerName);
@@ -27,13 +27,14 @@ private slots:
 
 protected:
     void CreateControls() override;
+    void RetranslateUi() override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void FormShow();
     void ShowPrompt();
 
-    QString m_prompt;
+    std::optional<QString> m_playerName; // as it shows; none before the first question
     QLabel* LabelAsk = nullptr;
     QLineEdit* EditPass = nullptr;
     QPushButton* ButtonOk = nullptr;

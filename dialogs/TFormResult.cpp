@@ -13,9 +13,9 @@
 
 namespace {
 
-QLabel* ResultLabel(QWidget* parent, const char* name, int top, const QString& text, int pixels, QColor color)
+QLabel* ResultLabel(QWidget* parent, const char* name, int top, int pixels, QColor color)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(8, top, 185, 20);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -28,18 +28,19 @@ QLabel* ResultLabel(QWidget* parent, const char* name, int top, const QString& t
 
 TFormResult::TFormResult(gemrow::GameState& state, gemrow::WindowServices& services, const gemrow::PlayClock& clock,
                          TFormTop10& top10, QWidget* mainWindow)
-    : GameDialog(mainWindow, "FormResult", QStringLiteral("Результат"), QSize(202, 126)), m_state(state),
-      m_services(services), m_clock(clock), m_top10(top10), m_mainWindow(mainWindow)
+    : GameDialog(mainWindow, "FormResult", QSize(202, 126)), m_state(state), m_services(services), m_clock(clock),
+      m_top10(top10), m_mainWindow(mainWindow)
 {
+    RetranslateUi();
 }
 
 void TFormResult::CreateControls()
 {
-    LabelScore = ResultLabel(this, "LabelScore", 8, QStringLiteral("Ваш счет:"), 16, gemrow::TextColour::Red);
-    LabelTime = ResultLabel(this, "LabelTime", 35, QStringLiteral("Ваше время:"), 13, gemrow::TextColour::Navy);
-    LabelPlace = ResultLabel(this, "LabelPlace", 59, QStringLiteral("Ваше место:"), 13, gemrow::TextColour::Green);
+    LabelScore = ResultLabel(this, "LabelScore", 8, 16, gemrow::TextColour::Red);
+    LabelTime = ResultLabel(this, "LabelTime", 35, 13, gemrow::TextColour::Navy);
+    LabelPlace = ResultLabel(this, "LabelPlace", 59, 13, gemrow::TextColour::Green);
 
-    ButtonOk = new QPushButton(QStringLiteral("OK"), this);
+    ButtonOk = new QPushButton(this);
     ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
     ButtonOk->setGeometry(64, 96, 75, 25);
     ButtonOk->setDefault(true);
@@ -56,14 +57,35 @@ void TFormResult::showEvent(QShowEvent* event)
 void TFormResult::FormShow()
 {
     const gemrow::GameResult result = gemrow::RecordResult(m_state, m_clock.PlayTime());
-    LabelScore->setText(QStringLiteral("Ваш счет: ") + QString::number(result.Score));
-    LabelTime->setText(QStringLiteral("Ваше время: ") + QString::fromStdString(gemrow::FormatPlayTime(result.PlayTime)));
-    LabelPlace->setText(QStringLiteral("Ваше место: ")
-                        + (result.EnteredTheTen() ? QString::number(result.Place) : QStringLiteral("?")));
+    m_result = result;
+    ShowResult();
     m_services.UpdateScoreLabels();
     const gemrow::SoundCue cue = result.EnteredTheTen() ? gemrow::SoundCue::Victory : gemrow::SoundCue::Fail;
     if (m_state.WantsCue(cue))
         m_services.PlaySoundCue(cue);
+}
+
+void TFormResult::RetranslateUi()
+{
+    setWindowTitle(tr("Результат"));
+    if (!HasControls())
+        return;
+    ShowResult();
+    ButtonOk->setText(tr("OK"));
+}
+
+void TFormResult::ShowResult()
+{
+    if (!m_result) {
+        LabelScore->setText(tr("Ваш счет:"));
+        LabelTime->setText(tr("Ваше время:"));
+        LabelPlace->setText(tr("Ваше место:"));
+        return;
+    }
+    LabelScore->setText(tr("Ваш счет: %1").arg(m_result->Score));
+    LabelTime->setText(tr("Ваше время: %1").arg(QString::fromStdString(gemrow::FormatPlayTime(m_result->PlayTime))));
+    LabelPlace->setText(tr("Ваше место: %1")
+                            .arg(m_result->EnteredTheTen() ? QString::number(m_result->Place) : QStringLiteral("?")));
 }
 
 void TFormResult::ButtonOkClick()

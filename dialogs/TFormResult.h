@@ -1,11 +1,14 @@
 // The result dialog that closes every game and hands over to the hall of fame.
 #pragma once
 
+#include "GameResult.h"
 #include "GameState.h"
 #include "PlayClock.h"
 #include "WindowServices.h"
 
 #include "GameDialog.h"
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -25,10 +28,13 @@ public:
 
 protected:
     void CreateControls() override;
+    void RetranslateUi() override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void FormShow();
+    // The last result shown, or the bare captions before the first.
+    void ShowResult();
     void FormClose();
     void ButtonOkClick();
 
@@ -38,6 +44,7 @@ private:
     TFormTop10& m_top10;
     QWidget* m_mainWindow;
     bool m_closing = false;
+    std::optional<gemrow::GameResult> m_result;
 
     QLabel* LabelScore = nullptr;
     QLabel* LabelTime = nullptr;

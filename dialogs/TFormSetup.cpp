@@ -1,12 +1,16 @@
-// TFormSetup: the player name, the preview mode, the sounds, the animations, the balls' marks and the zoom.
+// TFormSetup: the player name, the preview mode, the sounds, the animations, the balls' marks, the zoom and the
+// language.
 #include "TFormSetup.h"
 
 #include "Cp1251.h"
+#include "GameLanguage.h"
 #include "SettingsFile.h"
 #include "SettingsTable.h"
+#include "ShownNames.h"
 #include "WindowLook.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,7 +32,8 @@ using gemrow::Status;
 
 namespace {
 
-// A control's object name, place in its parent and caption (UTF-8).
+// A control's object name, place in its parent and caption: the game's own text, which the dialog shows in the
+// language in use where a translator marked it (QT_TRANSLATE_NOOP), and as it stands otherwise.
 struct Frame {
     const char* name = nullptr;
     QRect place;
@@ -36,28 +41,43 @@ struct Frame {
 };
 
 // The group boxes the settings stand in; each is made with the first control it holds.
-enum class Group { None, Next, Animation, Sound, View };
+enum class Group { None, Next, Animation, Sound, View, Language };
 constexpr Frame kGroups[] = {
     {},
-    {"GroupBoxNext", {8, 56, 129, 105}, " Следующие шары "},
-    {"GroupBoxAnimation", {144, 8, 153, 81}, " Анимация "},
-    {"GroupBoxSound", {144, 96, 153, 153}, " Звук "},
+    {"GroupBoxNext", {8, 56, 129, 105}, QT_TRANSLATE_NOOP("TFormSetup", " Следующие шары ")},
+    {"GroupBoxAnimation", {144, 8, 153, 81}, QT_TRANSLATE_NOOP("TFormSetup", " Анимация ")},
+    {"GroupBoxSound", {144, 96, 153, 153}, QT_TRANSLATE_NOOP("TFormSetup", " Звук ")},
     // In the free space below the preview group, so every other control keeps its place.
-    {"GroupBoxView", {8, 168, 129, 89}, " Вид "},
+    {"GroupBoxView", {8, 168, 129, 89}, QT_TRANSLATE_NOOP("TFormSetup", " Вид ")},
+    // Across the dialog, in the free space above the buttons: the dialog keeps its size.
+    {"GroupBoxLanguage", {8, 264, 289, 42}, QT_TRANSLATE_NOOP("TFormSetup", " Язык ")},
 };
 
-// One radio button of an integer setting and the value it stands for.
+// One radio button or list entry of a setting and the value it stands for: an integer's number, or a text's bytes.
 struct Choice {
-    std::int32_t value;
+    std::int32_t value = 0;
     Frame frame;
+    std::string_view stored{};
 };
 
 using gemrow::PreviewMode;
 using gemrow::ToInteger;
 constexpr Choice kPreviewChoices[] = {
-    {ToInteger(PreviewMode::None), {"RadioButtonNextNone", {8, 24, 113, 17}, "Не показывать"}},
-    {ToInteger(PreviewMode::Colors), {"RadioButtonNextColors", {8, 48, 113, 17}, "Только цвета"}},
-    {ToInteger(PreviewMode::ColorsAndCells), {"RadioButtonNextCells", {8, 72, 113, 17}, "Цвета и на поле"}},
+    {ToInteger(PreviewMode::None),
+     {"RadioButtonNextNone", {8, 24, 113, 17}, QT_TRANSLATE_NOOP("TFormSetup", "Не показывать")}},
+    {ToInteger(PreviewMode::Colors),
+     {"RadioButtonNextColors", {8, 48, 113, 17}, QT_TRANSLATE_NOOP("TFormSetup", "Только цвета")}},
+    {ToInteger(PreviewMode::ColorsAndCells),
+     {"RadioButtonNextCells", {8, 72, 113, 17}, QT_TRANSLATE_NOOP("TFormSetup", "Цвета и на поле")}},
+};
+
+// The languages' entries, the desktop's first; each language is named in itself, whatever the language in use.
+using gemrow::Language;
+using gemrow::LanguageCode;
+constexpr Choice kLanguageChoices[] = {
+    {0, {nullptr, {}, QT_TRANSLATE_NOOP("TFormSetup", "Как на рабочем столе")}, ""},
+    {0, {nullptr, {}, "Русский"}, LanguageCode(Language::Russian)},
+    {0, {nullptr, {}, "English"}, LanguageCode(Language::English)},
 };
 
 // The zoom's steps, in the list's order.
@@ -80,8 +100,9 @@ static_assert(ListsTheZoomSteps(), "the zoom's list offers each step, in order")
 
 constexpr std::size_t kNoRow = gemrow::kSettingCount;
 
-// How the dialog shows one row of the settings table: an edit with its caption for a text, radio buttons for an
-// integer (OK takes the first ticked) or a drop-down list with its caption, a box for a flag.
+// How the dialog shows one row of the settings table: an edit with its caption or a drop-down list of choices for
+// a text, radio buttons for an integer (OK takes the first ticked) or a drop-down list with its caption, a box for
+// a flag. A list's caption may be its group's title.
 struct SettingControl {
     std::size_t row = kNoRow; // in the settings table
     Group group = Group::None;
@@ -121,33 +142,45 @@ constexpr SettingControl Box(std::string_view section, std::string_view key, Gro
 
 // In the order the controls are made.
 constexpr SettingControl kControls[] = {
-    Text("Player", "Name", {"LabelPlayerName", {8, 8, 129, 13}, "Имя игрока:"}, {"EditPlayerName", {8, 23, 129, 21}},
-         "Имя игрока во время игры редактировать нельзя!"),
+    Text("Player", "Name", {"LabelPlayerName", {8, 8, 129, 13}, QT_TRANSLATE_NOOP("TFormSetup", "Имя игрока:")},
+         {"EditPlayerName", {8, 23, 129, 21}},
+         QT_TRANSLATE_NOOP("TFormSetup", "Имя игрока во время игры редактировать нельзя!")),
     Choices("Next", "ShowNext", Group::Next, kPreviewChoices),
-    Box("Animation", "Delete", Group::Animation, {"CheckBoxAnimateDelete", {8, 24, 129, 17}, "Удаление линии"}),
-    Box("Animation", "Move", Group::Animation, {"CheckBoxAnimateMove", {8, 48, 129, 17}, "Перемещение шара"}),
-    Box("Sound", "Delete", Group::Sound, {"CheckBoxSoundDelete", {8, 24, 137, 17}, "Удаление линии"}),
-    Box("Sound", "Select", Group::Sound, {"CheckBoxSoundSelect", {8, 48, 137, 17}, "Выделенный шар"}),
+    Box("Animation", "Delete", Group::Animation,
+        {"CheckBoxAnimateDelete", {8, 24, 129, 17}, QT_TRANSLATE_NOOP("TFormSetup", "Удаление линии")}),
+    Box("Animation", "Move", Group::Animation,
+        {"CheckBoxAnimateMove", {8, 48, 129, 17}, QT_TRANSLATE_NOOP("TFormSetup", "Перемещение шара")}),
+    Box("Sound", "Delete", Group::Sound,
+        {"CheckBoxSoundDelete", {8, 24, 137, 17}, QT_TRANSLATE_NOOP("TFormSetup", "Удаление линии")}),
+    Box("Sound", "Select", Group::Sound,
+        {"CheckBoxSoundSelect", {8, 48, 137, 17}, QT_TRANSLATE_NOOP("TFormSetup", "Выделенный шар")}),
     // The move sound is heard only during an animated move; greyed, its tick stays and counts.
-    Box("Sound", "Move", Group::Sound, {"CheckBoxSoundMove", {8, 72, 137, 17}, "Перемещение шара"},
+    Box("Sound", "Move", Group::Sound,
+        {"CheckBoxSoundMove", {8, 72, 137, 17}, QT_TRANSLATE_NOOP("TFormSetup", "Перемещение шара")},
         gemrow::SettingAt("Animation", "Move")),
-    Box("Sound", "Stop", Group::Sound, {"CheckBoxSoundStop", {8, 96, 137, 17}, "Переместить нельзя"}),
-    Box("Sound", "Result", Group::Sound, {"CheckBoxSoundResult", {8, 120, 137, 17}, "Победа / неудача"}),
-    Box("Board", "Marks", Group::View, {"CheckBoxBallMarks", {8, 24, 113, 17}, "Значки на шарах"}),
-    DropDown("Board", "Zoom", Group::View, {"LabelZoom", {8, 46, 113, 13}, "Масштаб:"},
+    Box("Sound", "Stop", Group::Sound,
+        {"CheckBoxSoundStop", {8, 96, 137, 17}, QT_TRANSLATE_NOOP("TFormSetup", "Переместить нельзя")}),
+    Box("Sound", "Result", Group::Sound,
+        {"CheckBoxSoundResult", {8, 120, 137, 17}, QT_TRANSLATE_NOOP("TFormSetup", "Победа / неудача")}),
+    Box("Board", "Marks", Group::View,
+        {"CheckBoxBallMarks", {8, 24, 113, 17}, QT_TRANSLATE_NOOP("TFormSetup", "Значки на шарах")}),
+    DropDown("Board", "Zoom", Group::View, {"LabelZoom", {8, 46, 113, 13}, QT_TRANSLATE_NOOP("TFormSetup", "Масштаб:")},
              {"ComboBoxZoom", {8, 61, 113, 21}}, kZoomChoices),
+    DropDown("Player", "Language", Group::Language, {}, {"ComboBoxLanguage", {8, 15, 273, 21}}, kLanguageChoices),
 };
 
-constexpr Frame kButtonOk{"ButtonOk", {72, 312, 75, 25}, "OK"};
-constexpr Frame kButtonCancel{"ButtonCancel", {160, 312, 75, 25}, "Отмена"};
+constexpr Frame kButtonOk{"ButtonOk", {72, 312, 75, 25}, QT_TRANSLATE_NOOP("TFormSetup", "OK")};
+constexpr Frame kButtonCancel{"ButtonCancel", {160, 312, 75, 25}, QT_TRANSLATE_NOOP("TFormSetup", "Отмена")};
 
 // The move-animation box comes before the delete-animation box, although it stands below it; the marks and the
-// zoom follow the preview group, beneath which they stand. The first takes the focus when the dialog shows.
-constexpr const char* kTabOrder[] = {"EditPlayerName",      "RadioButtonNextNone", "RadioButtonNextColors",
-                                     "RadioButtonNextCells", "CheckBoxBallMarks",  "ComboBoxZoom",
-                                     "CheckBoxSoundDelete", "CheckBoxSoundSelect", "CheckBoxSoundMove",
-                                     "CheckBoxSoundStop",   "CheckBoxSoundResult", "ButtonOk",
-                                     "ButtonCancel",        "CheckBoxAnimateMove", "CheckBoxAnimateDelete"};
+// zoom follow the preview group, beneath which they stand, and the language, below the sounds, comes last before
+// the buttons. The first takes the focus when the dialog shows.
+constexpr const char* kTabOrder[] = {"EditPlayerName",       "RadioButtonNextNone", "RadioButtonNextColors",
+                                     "RadioButtonNextCells", "CheckBoxBallMarks",   "ComboBoxZoom",
+                                     "CheckBoxSoundDelete",  "CheckBoxSoundSelect", "CheckBoxSoundMove",
+                                     "CheckBoxSoundStop",    "CheckBoxSoundResult", "ComboBoxLanguage",
+                                     "ButtonOk",             "ButtonCancel",        "CheckBoxAnimateMove",
+                                     "CheckBoxAnimateDelete"};
 
 // The entry that shows a row; std::size(kControls) when none does.
 constexpr std::size_t ControlOf(std::size_t row)
@@ -172,7 +205,12 @@ constexpr bool EachRowShownOnce()
         if (c.row == kNoRow)
             return false;
         const SettingKind kind = gemrow::kSettingRows[c.row].kind;
-        const bool fits = kind == SettingKind::Text      ? c.frame.name && c.label.name && c.choices.empty()
+        // A text's list stands in a group, whose title is its caption; every entry of it names bytes to keep.
+        bool textChoices = !c.choices.empty() && c.frame.name && c.group != Group::None;
+        for (const Choice& choice : c.choices)
+            textChoices = textChoices && choice.stored.size() <= gemrow::kSettingRows[c.row].capacity;
+        const bool fits = kind == SettingKind::Text
+                              ? (c.choices.empty() ? c.frame.name && c.label.name : textChoices)
                           : kind == SettingKind::Integer ? !c.choices.empty() && !c.frame.name == !c.label.name
                                                          : c.frame.name && c.choices.empty();
         if (!fits || (c.refusedWhilePlaying && kind != SettingKind::Text))
@@ -196,7 +234,7 @@ Widget* Place(QWidget* parent, const Frame& frame)
 
 QString Caption(const Frame& frame)
 {
-    return QString::fromUtf8(frame.text);
+    return QCoreApplication::translate("TFormSetup", frame.text);
 }
 
 QString FromBytes(std::string_view bytes)
@@ -208,16 +246,19 @@ QString FromBytes(std::string_view bytes)
 
 TFormSetup::TFormSetup(gemrow::GameState& state, gemrow::WindowServices& services,
                        const gemrow::PlayerFile& settings, gemrow::MessageBoxes& messages, QWidget* parent)
-    : GameDialog(parent, "FormSetup", QStringLiteral("Настройки Gemrow"), QSize(305, 348)), m_state(state),
-      m_services(services), m_messages(messages), m_settings(settings)
+    : GameDialog(parent, "FormSetup", QSize(305, 348)), m_state(state), m_services(services), m_messages(messages),
+      m_settings(settings)
 {
+    RetranslateUi();
     FormCreate();
 }
 
 void TFormSetup::CreateControls()
 {
-    // Each control shows its row's default until the dialog shows the stored settings.
-    QGroupBox* groups[std::size(kGroups)] = {};
+    // Each control shows its row's default until the dialog shows the stored settings; its texts come with the
+    // language's, RetranslateUi.
+    m_groups.assign(std::size(kGroups), nullptr);
+    QGroupBox** groups = m_groups.data();
     m_widgets.resize(std::size(kControls));
     for (std::size_t at = 0; at < std::size(kControls); ++at) {
         const SettingControl& c = kControls[at];
@@ -228,15 +269,18 @@ void TFormSetup::CreateControls()
             if (!group) {
                 const Frame& frame = kGroups[static_cast<std::size_t>(c.group)];
                 group = Place<QGroupBox>(this, frame);
-                group->setTitle(Caption(frame));
             }
             parent = group;
         }
         RowWidgets& widgets = m_widgets[at];
         switch (row.kind) {
         case SettingKind::Text: {
-            auto* label = Place<QLabel>(parent, c.label);
-            label->setText(Caption(c.label));
+            if (!c.choices.empty()) {
+                widgets.list = Place<QComboBox>(parent, c.frame);
+                ListTextChoices(at);
+                break;
+            }
+            auto* label = widgets.label = Place<QLabel>(parent, c.label);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             QLineEdit* edit = widgets.edit = Place<QLineEdit>(parent, c.frame);
             edit->setMaxLength(static_cast<int>(row.capacity));
@@ -250,24 +294,19 @@ void TFormSetup::CreateControls()
         }
         case SettingKind::Integer:
             if (c.frame.name) {
-                auto* label = Place<QLabel>(parent, c.label);
-                label->setText(Caption(c.label));
+                auto* label = widgets.label = Place<QLabel>(parent, c.label);
                 label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                 widgets.list = Place<QComboBox>(parent, c.frame);
                 label->setBuddy(widgets.list);
                 ListChoices(at);
                 break;
             }
-            for (const Choice& choice : c.choices) {
-                auto* button = Place<QRadioButton>(parent, choice.frame);
-                button->setText(Caption(choice.frame));
-                widgets.choices.push_back(button);
-            }
+            for (const Choice& choice : c.choices)
+                widgets.choices.push_back(Place<QRadioButton>(parent, choice.frame));
             TickChoice(at, row.defaultNumber);
             break;
         case SettingKind::Flag:
             widgets.box = Place<QCheckBox>(parent, c.frame);
-            widgets.box->setText(Caption(c.frame));
             widgets.box->setChecked(row.defaultNumber != 0);
             break;
         }
@@ -279,11 +318,9 @@ void TFormSetup::CreateControls()
     }
 
     ButtonOk = Place<QPushButton>(this, kButtonOk);
-    ButtonOk->setText(Caption(kButtonOk));
     ButtonOk->setDefault(true);
     connect(ButtonOk, &QPushButton::clicked, this, &TFormSetup::ButtonOkClick);
     ButtonCancel = Place<QPushButton>(this, kButtonCancel);
-    ButtonCancel->setText(Caption(kButtonCancel));
     connect(ButtonCancel, &QPushButton::clicked, this, &TFormSetup::ButtonCancelClick);
 
     for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
@@ -291,9 +328,58 @@ void TFormSetup::CreateControls()
                     findChild<QWidget*>(QLatin1String(kTabOrder[i])));
 }
 
+void TFormSetup::RetranslateUi()
+{
+    setWindowTitle(tr("Настройки Gemrow"));
+    if (!HasControls())
+        return;
+    for (std::size_t group = 0; group < m_groups.size(); ++group) {
+        if (m_groups[group])
+            m_groups[group]->setTitle(Caption(kGroups[group]));
+    }
+    for (std::size_t at = 0; at < std::size(kControls); ++at) {
+        const SettingControl& c = kControls[at];
+        RowWidgets& widgets = m_widgets[at];
+        if (widgets.label)
+            widgets.label->setText(Caption(c.label));
+        if (widgets.box)
+            widgets.box->setText(Caption(c.frame));
+        for (std::size_t i = 0; i < widgets.choices.size(); ++i)
+            widgets.choices[i]->setText(Caption(c.choices[i].frame));
+        if (widgets.list && !widgets.label && c.group != Group::None) {
+            // A list without a caption of its own is named by its group's title.
+            widgets.list->setAccessibleName(Caption(kGroups[static_cast<std::size_t>(c.group)]).trimmed());
+            for (int i = 0; i < widgets.list->count() && i < static_cast<int>(c.choices.size()); ++i)
+                widgets.list->setItemText(i, Caption(c.choices[static_cast<std::size_t>(i)].frame));
+        }
+    }
+    ButtonOk->setText(Caption(kButtonOk));
+    ButtonCancel->setText(Caption(kButtonCancel));
+}
+
 QString TFormSetup::StoredText(std::size_t at) const
 {
-    return FromBytes(gemrow::kSettingRows[kControls[at].row].text(m_state));
+    // The one text typed into an edit is the player's name: the default one shows in the language in use.
+    return gemrow::ShownPlayerName(gemrow::kSettingRows[kControls[at].row].text(m_state));
+}
+
+void TFormSetup::ListTextChoices(std::size_t at)
+{
+    const std::string_view stored = gemrow::kSettingRows[kControls[at].row].text(m_state);
+    const std::span<const Choice> choices = kControls[at].choices;
+    QComboBox* list = m_widgets[at].list;
+    if (list->count() == 0) {
+        for (const Choice& choice : choices)
+            list->addItem(Caption(choice.frame));
+    }
+    // A stored text no entry names shows as the first entry: for the language, the desktop's.
+    int shown = 0;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (choices[i].stored == stored)
+            shown = static_cast<int>(i);
+    }
+    list->setCurrentIndex(shown);
+    m_widgets[at].shownChoice = shown;
 }
 
 void TFormSetup::TickChoice(std::size_t at, std::int32_t value)
@@ -344,7 +430,14 @@ void TFormSetup::FormShow()
     for (std::size_t at = 0; at < std::size(kControls); ++at) {
         const SettingRow& row = gemrow::kSettingRows[kControls[at].row];
         switch (row.kind) {
-        case SettingKind::Text: m_widgets[at].edit->setText(StoredText(at)); break;
+        case SettingKind::Text:
+            if (m_widgets[at].list) {
+                ListTextChoices(at);
+                break;
+            }
+            m_widgets[at].shownText = StoredText(at);
+            m_widgets[at].edit->setText(m_widgets[at].shownText);
+            break;
         case SettingKind::Integer:
             if (m_widgets[at].list)
                 ListChoices(at);
@@ -366,12 +459,25 @@ void TFormSetup::FormShow()
 void TFormSetup::ButtonOkClick()
 {
     std::optional<std::int32_t> zoomPicked;
+    bool languagePicked = false;
     for (std::size_t at = 0; at < std::size(kControls); ++at) {
         const SettingControl& c = kControls[at];
         const SettingRow& row = gemrow::kSettingRows[c.row];
         const RowWidgets& widgets = m_widgets[at];
         switch (row.kind) {
         case SettingKind::Text: {
+            // A text the player left as it showed keeps its stored bytes: the default name stays the same in the
+            // file whatever the language, and so does a stored word the list does not know.
+            if (widgets.list) {
+                const int picked = widgets.list->currentIndex();
+                if (picked >= 0 && picked != widgets.shownChoice) {
+                    row.setText(m_state, c.choices[static_cast<std::size_t>(picked)].stored);
+                    languagePicked = true;
+                }
+                break;
+            }
+            if (widgets.edit->text() == widgets.shownText)
+                break;
             // Composed and in the code page as every name is; the row cuts it to its capacity.
             const auto typed = gemrow::ToShortString<gemrow::kShortStringLimit>(widgets.edit->text());
             row.setText(m_state, typed.View());
@@ -410,6 +516,9 @@ void TFormSetup::ButtonOkClick()
     m_services.RepaintGameField();
     m_services.RepaintNextBalls();
     accept();
+    // Every window speaks the new language at once; the game in play goes on as it was.
+    if (languagePicked)
+        gemrow::UseStoredLanguage(m_state.LanguageChoice.View());
     // Once the dialog is away, so that only the windows the player returns to are made anew.
     if (zoomPicked && m_zoom)
         m_zoom->ShowStep(*zoomPicked);
@@ -429,7 +538,7 @@ void TFormSetup::EditPlayerNameChange(std::size_t at)
     const QString stored = StoredText(at);
     if (edit->text() == stored)
         return;
-    m_messages.ShowWarning(QString::fromUtf8(kControls[at].refusedWhilePlaying));
+    m_messages.ShowWarning(tr(kControls[at].refusedWhilePlaying));
     // Guarded: should the edit hold the stored name differently, the change it raises must not warn again.
     m_restoringName = true;
     edit->setText(stored);

@@ -16,6 +16,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -32,6 +34,7 @@ public:
 
 protected:
     void CreateControls() override;
+    void RetranslateUi() override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -47,12 +50,19 @@ private:
     // integer offers or a drop-down list of them, a box for a flag. At the index of the row's entry in the
     // dialog's own table.
     struct RowWidgets {
+        QLabel* label = nullptr;
         QLineEdit* edit = nullptr;
         std::vector<QRadioButton*> choices;
         QComboBox* list = nullptr;
         QCheckBox* box = nullptr;
+        // What the dialog showed when it opened: a text that OK finds unchanged keeps its stored bytes.
+        QString shownText;
+        int shownChoice = -1;
     };
+    // A text row's stored bytes as its edit shows them.
     QString StoredText(std::size_t at) const;
+    // Fills a text's list once and selects the entry of the stored bytes, the first where none names them.
+    void ListTextChoices(std::size_t at);
     // Ticks the button of the value; a value no button offers ticks none.
     void TickChoice(std::size_t at, std::int32_t value);
     // Fills the list with the values offered now and selects the one shown.
@@ -66,6 +76,7 @@ private:
     gemrow::ZoomOffer* m_zoom = nullptr;
 
     std::vector<RowWidgets> m_widgets;
+    std::vector<QGroupBox*> m_groups; // by the dialog's groups, made with their first control
     QPushButton* ButtonOk = nullptr;
     QPushButton* ButtonCancel = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "HallStore.h"
 #include "HallTable.h"
 #include "PlayTime.h"
+#include "ShownNames.h"
 #include "WindowLook.h"
 
 #include <QHeaderView>
@@ -32,9 +33,10 @@ constexpr int kGridLine = 1;
 
 TFormTop10::TFormTop10(gemrow::HallState& state, gemrow::WindowServices& services,
                        const gemrow::PlayerFile& hallOfFame, gemrow::MessageBoxes& messages, QWidget* parent)
-    : GameDialog(parent, "FormTop10", QStringLiteral("Рекорды Gemrow"), QSize(301, 329)), m_state(state),
-      m_services(services), m_messages(messages), m_hallFile(hallOfFame)
+    : GameDialog(parent, "FormTop10", QSize(301, 329)), m_state(state), m_services(services), m_messages(messages),
+      m_hallFile(hallOfFame)
 {
+    RetranslateUi();
     FormCreate();
 }
 
@@ -66,10 +68,9 @@ void TFormTop10::CreateControls()
     for (int row = 0; row < kDataRows; ++row)
         for (int col = 0; col < kColumns; ++col)
             StringGridTop10->setItem(row, col, new QTableWidgetItem);
-    static const char* const kHeaders[kColumns] = {"Место", "Имя", "Очки", "Время"};
     for (int col = 0; col < kColumns; ++col) {
         StringGridTop10->setColumnWidth(col, kColumnWidths[col] + kGridLine);
-        StringGridTop10->setHorizontalHeaderItem(col, new QTableWidgetItem(QString::fromUtf8(kHeaders[col])));
+        StringGridTop10->setHorizontalHeaderItem(col, new QTableWidgetItem);
     }
     // Disabled so that nobody can select or scroll, yet drawn in the colours of an enabled grid, with the
     // current cell marked, whatever the desktop's scheme.
@@ -82,20 +83,33 @@ void TFormTop10::CreateControls()
         header->setPalette(palette);
     });
     StringGridTop10->setEnabled(false);
-    StringGridTop10->setAccessibleName(QStringLiteral("Рекорды"));
 
-    ButtonOk = new QPushButton(QStringLiteral("OK"), this);
+    ButtonOk = new QPushButton(this);
     ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
     ButtonOk->setGeometry(8, 296, 75, 25);
     ButtonOk->setDefault(true);
     connect(ButtonOk, &QPushButton::clicked, this, &TFormTop10::ButtonOkClick);
-    ButtonClear = new QPushButton(QStringLiteral("Очистить"), this);
+    ButtonClear = new QPushButton(this);
     ButtonClear->setObjectName(QStringLiteral("ButtonClear"));
     ButtonClear->setGeometry(217, 296, 75, 25);
     connect(ButtonClear, &QPushButton::clicked, this, &TFormTop10::ButtonClearClick);
 
     setTabOrder(ButtonOk, StringGridTop10);
     setTabOrder(StringGridTop10, ButtonClear);
+}
+
+void TFormTop10::RetranslateUi()
+{
+    setWindowTitle(tr("Рекорды Gemrow"));
+    if (!HasControls())
+        return;
+    const QString headers[kColumns] = {tr("Место"), tr("Имя"), tr("Очки"), tr("Время")};
+    for (int col = 0; col < kColumns; ++col)
+        StringGridTop10->horizontalHeaderItem(col)->setText(headers[col]);
+    StringGridTop10->setAccessibleName(tr("Рекорды"));
+    ButtonOk->setText(tr("OK"));
+    ButtonClear->setText(tr("Очистить"));
+    // The default name of an empty slot or a player's shows in the language in use.
     ShowTable();
 }
 
@@ -132,7 +146,7 @@ void TFormTop10::ShowTable()
     for (int row = 0; row < gemrow::kHallRankedPlaces; ++row) {
         const gemrow::THallEntry& entry = m_state.HallOfFame[row];
         StringGridTop10->item(row, 0)->setText(QString::number(row + 1));
-        StringGridTop10->item(row, 1)->setText(gemrow::FromShortString(entry.Name));
+        StringGridTop10->item(row, 1)->setText(gemrow::ShownPlayerName(entry.Name.View()));
         StringGridTop10->item(row, 2)->setText(QString::number(entry.Points));
         StringGridTop10->item(row, 3)->setText(QString::fromStdString(gemrow::FormatPlayTime(entry.GameTime)));
     }

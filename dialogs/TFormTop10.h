@@ -24,6 +24,7 @@ public:
 
 protected:
     void CreateControls() override;
+    void RetranslateUi() override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -138,6 +138,18 @@ GamePaths DecideGamePaths(const QString& executable, const PathEnvironment& envi
     return paths;
 }
 
+QString HelpFileIn(const QString& help, Language language)
+{
+    if (language == Language::Russian)
+        return help;
+    const QFileInfo file(help);
+    const std::string_view code = LanguageCode(language);
+    const QString name = file.completeBaseName() + QLatin1Char('_')
+                         + QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()))
+                         + (file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix());
+    return help.left(help.size() - file.fileName().size()) + name;
+}
+
 GamePaths ThisProgramPaths()
 {
     return DecideGamePaths(QCoreApplication::applicationFilePath(), PathEnvironment::OfThisProcess());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AtomicFile.h"
+#include "Language.h"
 #include "WindowPaths.h"
 
 #include <QString>
@@ -49,6 +50,10 @@ struct GamePaths : WindowPaths {
 // count, since root can write anywhere. It looks at the file system (that folder, which documents folder exists,
 // xdg-user-dirs' user-dirs.dirs) and changes nothing there.
 GamePaths DecideGamePaths(const QString& executable, const PathEnvironment& environment);
+
+// The help file in a language: the game's own Russian one as the paths name it, any other beside it with the
+// language's code before the extension (gemrow_en.html beside gemrow.html).
+QString HelpFileIn(const QString& help, Language language);
 
 // The running program's paths: its executable as QCoreApplication finds it, and its environment. Asked once,
 // by main(), which hands the windows what they need.

@@ -1,6 +1,7 @@
 // The settings file's messages.
 #include "SettingsMessages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace gemrow {
@@ -8,8 +9,8 @@ namespace gemrow {
 QString UnableToWriteMessage(const QString& path)
 {
     if (path.isEmpty())
-        return QStringLiteral("Unable to write the settings: there is no home folder to keep them in");
-    return QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path));
+        return QCoreApplication::translate("gemrow::SettingsMessages", "Unable to write the settings: there is no home folder to keep them in");
+    return QCoreApplication::translate("gemrow::SettingsMessages", "Unable to write to %1").arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace gemrow

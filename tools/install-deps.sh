@@ -5,10 +5,12 @@
 set -euo pipefail
 
 # Building and running the game: compiler, build tools, Qt (with its private headers, through which the zoom
-# rescales the windows), and the fonts and translations the windows use.
+# rescales the windows), Qt's translation tools (which build the game's catalogues), and the fonts and Qt's own
+# translations the windows use.
 player=(
   g++ cmake ninja-build
   qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
+  qt6-tools-dev qt6-l10n-tools
   fonts-liberation fonts-dejavu-core fonts-wine
 )
 # Tests, fuzzing, benchmarks, the whole-program checks under Xvfb and the Wayland tests under a headless Weston;

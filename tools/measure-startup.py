@@ -486,6 +486,7 @@ def main():
         server, display_name = start_x_server()
         display = Display(display_name)
         env = dict(os.environ, DISPLAY=display_name, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+        env.pop("LANGUAGE", None)  # the C locale's Russian, whatever language list the desktop has
         # No session bus for anyone: the same for every program, whatever desktop the measurement is started from.
         for name in ("DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
                      "QT_FONT_DPI", "GDK_SCALE", "GDK_BACKEND", "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"):

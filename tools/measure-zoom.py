@@ -108,6 +108,7 @@ def main():
         server, name = xsession.start_x_server()
         display = xsession.Display(name)
         env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+        env.pop("LANGUAGE", None)  # the C locale's Russian, whatever language list the desktop has
         for variable in ("DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
                          "QT_FONT_DPI"):
             env.pop(variable, None)

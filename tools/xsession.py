@@ -513,9 +513,10 @@ def close_and_wait(display, window, process, timeout=15):
         raise SessionError(f"the program did not end within {timeout} s of its window being closed") from None
 
 
-def start_game(display, process, window, geometry):
-    """Starts a game (F2; the first game's Setup dialog is closed with Escape) and returns the screen position of
-    a ball on the board, a click on which selects it and plays the "Select" cue."""
+def start_game(display, process, window, geometry, setup_title="Настройки Gemrow"):
+    """Starts a game (F2; the first game's Setup dialog, setup_title in the game's language, is closed with
+    Escape) and returns the screen position of a ball on the board, a click on which selects it and plays the
+    "Select" cue."""
     # The board as first painted, a free tile in every cell: what an empty cell looks like below. Read before that
     # paint, the screen there would show whatever was under the window.
     def first_paint():
@@ -531,7 +532,7 @@ def start_game(display, process, window, geometry):
     def setup_dialog():
         if process.poll() is not None:
             raise XError(f"the game exited (status {process.returncode}) after F2")
-        return display.find("Настройки Gemrow")[0]
+        return display.find(setup_title)[0]
     dialog = wait_for("the Setup dialog after F2", setup_dialog)
     display.focus(dialog, "the Setup dialog")
     display.key(Display.KEY_ESCAPE)
@@ -563,7 +564,7 @@ def drive_game(display, process, window, geometry):
 def portable_copy(build, folder, settings):
     """A copy of the built game in folder, with what a portable copy has beside it (its sounds' module and its
     help) and the given settings file; returns the program's path."""
-    for name in ("gemrow", "libgemrow-sound.so", "gemrow.html"):
+    for name in ("gemrow", "libgemrow-sound.so", "gemrow.html", "gemrow_en.html"):
         if os.path.exists(os.path.join(build, name)):
             shutil.copy2(os.path.join(build, name), os.path.join(folder, name))
     with open(os.path.join(folder, "gemrow.ini"), "wb") as f:

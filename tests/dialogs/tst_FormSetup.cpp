@@ -4,6 +4,7 @@
 #include "Cp1251.h"
 #include "DialogTestSupport.h"
 #include "FileFaults.h"
+#include "GameLanguage.h"
 #include "RecordingServices.h"
 #include "SettingsFile.h"
 
@@ -156,6 +157,8 @@ private slots:
             {"CheckBoxBallMarks", "GroupBoxView", {8, 24, 113, 17}, "Значки на шарах"},
             {"LabelZoom", "GroupBoxView", {8, 46, 113, 13}, "Масштаб:"},
             {"ComboBoxZoom", "GroupBoxView", {8, 61, 113, 21}, nullptr},
+            {"GroupBoxLanguage", "FormSetup", {8, 264, 289, 42}, " Язык "},
+            {"ComboBoxLanguage", "GroupBoxLanguage", {8, 15, 273, 21}, nullptr},
             {"ButtonOk", "FormSetup", {72, 312, 75, 25}, "OK"},
             {"ButtonCancel", "FormSetup", {160, 312, 75, 25}, "Отмена"},
         };
@@ -182,11 +185,11 @@ private slots:
         QVERIFY(f.Child<QPushButton>("ButtonOk")->isDefault());
 
         // Keyboard order; the move-animation box comes before the delete-animation box, the marks and the zoom
-        // right after the preview group.
+        // right after the preview group, the language after the sounds.
         const char* const order[] = {"EditPlayerName",        "RadioButtonNextNone", "RadioButtonNextColors",
                                      "RadioButtonNextCells",  "CheckBoxBallMarks",   "ComboBoxZoom",
                                      "CheckBoxSoundDelete",   "CheckBoxSoundSelect", "CheckBoxSoundMove",
-                                     "CheckBoxSoundStop",     "CheckBoxSoundResult", "ButtonOk",
+                                     "CheckBoxSoundStop",     "CheckBoxSoundResult", "ComboBoxLanguage", "ButtonOk",
                                      "ButtonCancel",          "CheckBoxAnimateMove", "CheckBoxAnimateDelete",
                                      "EditPlayerName"};
         QWidget* widget = f.Child<QWidget>(order[0]);
@@ -230,6 +233,98 @@ private slots:
         Fixture again(*messages, Path());
         again.dialog->show();
         QCOMPARE(again.Child<QComboBox>("ComboBoxZoom")->currentText(), QStringLiteral("175 %"));
+    }
+
+    // The language's list: the desktop's first, then each language in itself; the stored word shown, an unknown
+    // one as the desktop's and kept as it is unless the player picks another; OK writes the pick and the game
+    // speaks it at once.
+    void languageListShowsKeepsAndApplies_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("picked");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<int>("speaks");
+        const int russian = int(Language::Russian);
+        const int english = int(Language::English);
+        QTest::newRow("desktop's, unchanged") << QByteArray("") << 0 << 0 << QByteArray("") << russian;
+        QTest::newRow("desktop's to English") << QByteArray("") << 0 << 2 << QByteArray("en") << english;
+        QTest::newRow("English to Russian") << QByteArray("en") << 2 << 1 << QByteArray("ru") << russian;
+        QTest::newRow("Russian to the desktop's") << QByteArray("ru") << 1 << 0 << QByteArray("") << russian;
+        QTest::newRow("unknown, unchanged") << QByteArray("de") << 0 << 0 << QByteArray("de") << russian;
+        QTest::newRow("unknown to English") << QByteArray("de") << 0 << 2 << QByteArray("en") << english;
+    }
+    void languageListShowsKeepsAndApplies()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, shown);
+        QFETCH(int, picked);
+        QFETCH(QByteArray, written);
+        QFETCH(int, speaks);
+        // The desktop (pinned for the tests) speaks Russian; the stored word alone decides otherwise.
+        UseStoredLanguage(std::string_view(stored.constData(), static_cast<std::size_t>(stored.size())));
+        Fixture f(*messages, Path(), "[Player]\nName=Ann\nLanguage=" + stored + "\n");
+        f.dialog->show();
+        auto* list = f.Child<QComboBox>("ComboBoxLanguage");
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        const bool inEnglish = LanguageInUse() == Language::English;
+        QCOMPARE(items, (QStringList{inEnglish ? "Desktop language" : "Как на рабочем столе", "Русский", "English"}));
+        QCOMPARE(list->accessibleName(), inEnglish ? QStringLiteral("Language") : QStringLiteral("Язык"));
+        QCOMPARE(list->currentIndex(), shown);
+
+        list->setCurrentIndex(picked);
+        QTest::mouseClick(f.Child<QPushButton>("ButtonOk"), Qt::LeftButton);
+        QCOMPARE(QByteArray(f.state.LanguageChoice.View().data(), qsizetype(f.state.LanguageChoice.View().size())),
+                 written);
+        QCOMPARE(ProfileFile::Load(Path()).ReadText("Player", "Language"), written);
+        QCOMPARE(int(LanguageInUse()), speaks);
+        // The dialog itself speaks it too, for its next showing, once the windows have heard of it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(f.dialog->windowTitle(), speaks == int(Language::English) ? "Gemrow settings" : "Настройки Gemrow");
+        UseLanguage(Language::Russian);
+    }
+
+    // The default name shows in the language in use, and OK writes back its stored bytes unless the player
+    // changed what the edit showed; a player's own name shows and stays as it is.
+    void defaultNameShowsTranslatedAndKeepsItsBytes_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed"); // empty: the edit left as it showed
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray incognito(kDefaultPlayerName.data(), qsizetype(kDefaultPlayerName.size()));
+        const int russian = int(Language::Russian);
+        const int english = int(Language::English);
+        QTest::newRow("default, Russian") << incognito << russian << "Инкогнито" << "" << incognito;
+        QTest::newRow("default, English") << incognito << english << "Incognito" << "" << incognito;
+        QTest::newRow("default, English, edited") << incognito << english << "Incognito" << "Bob" << QByteArray("Bob");
+        QTest::newRow("default, English, typed anew as shown")
+            << incognito << english << "Incognito" << "Incognito" << incognito;
+        QTest::newRow("default, Russian, edited") << incognito << russian << "Инкогнито" << "Ира" << ToCp1251("Ира");
+        QTest::newRow("own, English") << QByteArray("Ann") << english << "Ann" << "" << QByteArray("Ann");
+        QTest::newRow("own, Russian, typed as the default")
+            << QByteArray("Ann") << russian << "Ann" << "Инкогнито" << incognito;
+    }
+    void defaultNameShowsTranslatedAndKeepsItsBytes()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, language);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, written);
+        UseLanguage(static_cast<Language>(language));
+        Fixture f(*messages, Path(), "[Player]\nName=" + stored + "\n");
+        f.dialog->show();
+        auto* edit = f.Child<QLineEdit>("EditPlayerName");
+        QCOMPARE(edit->text(), shown);
+        if (!typed.isEmpty())
+            edit->setText(typed);
+        QTest::mouseClick(f.Child<QPushButton>("ButtonOk"), Qt::LeftButton);
+        QCOMPARE(ProfileFile::Load(Path()).ReadText("Player", "Name"), written);
+        UseLanguage(Language::Russian);
     }
 
     void moveSoundFollowsMoveAnimationAndKeepsItsTick()

@@ -1,25 +1,28 @@
-// The desktop entry's id, the game's style and Qt's Russian texts, set before the first window.
+// The desktop entry's id, the game's style and the language, set before the first window.
 #include "GameApplication.h"
 
-#include "GamePaths.h"
+#include "GameLanguage.h"
 #include "GameStyle.h"
+#include "SettingsFile.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 namespace gemrow {
 
 void SetUpApplication(QApplication& application)
 {
+    Q_UNUSED(application);
     // Wayland docks and menus find the window's icon and name by the desktop entry's id.
     QGuiApplication::setDesktopFileName(ApplicationId());
     QApplication::setStyle(new GameStyle);
-    auto* qtTexts = new QTranslator(&application);
-    if (qtTexts->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(qtTexts);
+}
+
+void SpeakChosenLanguage(const PlayerFile& settings)
+{
+    // The Setup dialog reads the whole file again as it is made; only the language is wanted before that.
+    PlayerSettings stored;
+    ReadSettings(settings.path, stored);
+    UseStoredLanguage(stored.LanguageChoice.View());
 }
 
 } // namespace gemrow

@@ -15,6 +15,7 @@ int main(int argc, char* argv[])
     gemrow::SetUpApplication(app);
     // The one time the paths are worked out: the windows get their share through the host services.
     const gemrow::GamePaths paths = gemrow::ThisProgramPaths();
+    gemrow::SpeakChosenLanguage(paths.settings);
     gemrow::DesktopHost host(paths);
     gemrow::CreateForms(paths.settings, paths.hallOfFame, host.Services());
     FormMain->show();

@@ -147,14 +147,26 @@ private:
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(GameCaption(QStringLiteral("Помощь")));
     resize(640, 560);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_browser = new HelpBrowser(this);
     m_browser->setOpenExternalLinks(true);
-    m_browser->setAccessibleName(QStringLiteral("Помощь"));
     layout->addWidget(m_browser);
+    RetranslateUi();
+}
+
+void HelpWindow::RetranslateUi()
+{
+    setWindowTitle(GameCaption(tr("Помощь")));
+    m_browser->setAccessibleName(tr("Помощь"));
+}
+
+void HelpWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QWidget::changeEvent(event);
 }
 
 void HelpWindow::ShowTopic(const QString& file, const QString& anchor)
@@ -163,7 +175,7 @@ void HelpWindow::ShowTopic(const QString& file, const QString& anchor)
     raise();
     activateWindow();
     if (!QFileInfo(file).isFile()) {
-        m_browser->ShowNote(QStringLiteral("Файл справки не найден: ") + QDir::toNativeSeparators(file));
+        m_browser->ShowNote(tr("Файл справки не найден: %1").arg(QDir::toNativeSeparators(file)));
         return;
     }
     const QUrl url = QUrl::fromLocalFile(file);

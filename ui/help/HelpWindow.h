@@ -17,7 +17,12 @@ public:
     // Shows the window with file scrolled to anchor; a missing file is reported in the window's own text.
     void ShowTopic(const QString& file, const QString& anchor);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateUi();
+
     HelpBrowser* m_browser;
 };
 

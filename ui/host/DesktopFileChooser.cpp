@@ -1,6 +1,7 @@
 // The two file dialogs, set up afresh before every showing.
 #include "DesktopFileChooser.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace gemrow {
@@ -11,12 +12,13 @@ namespace {
 void ConfigureSavedGameDialog(QFileDialog& dialog, SavedGameDialog kind, const QString& startFolder)
 {
     const bool save = kind == SavedGameDialog::Save;
-    dialog.setWindowTitle(save ? QStringLiteral("Сохраните игру в файл")
-                               : QStringLiteral("Выберите файл с сохраненной игрой"));
+    dialog.setWindowTitle(save ? QCoreApplication::translate("gemrow::FileChooser", "Сохраните игру в файл")
+                               : QCoreApplication::translate("gemrow::FileChooser", "Выберите файл с сохраненной игрой"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // The open dialog takes names of files that do not exist; the command then says it cannot open them.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    // The filter reads the same in every language.
     dialog.setNameFilter(QStringLiteral("Gemrow saved games (.gmr) (*.gmr)"));
     dialog.setDefaultSuffix(QStringLiteral("gmr"));
     dialog.setSizeGripEnabled(true);

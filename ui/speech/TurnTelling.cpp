@@ -1,15 +1,22 @@
-// What each kind of turn says, in Russian, from the turn's facts.
+// What each kind of turn says, in the language in use, from the turn's facts. Each sentence is one whole text for
+// the translators, its counts in plural forms.
 #include "TurnTelling.h"
 
 #include "CellContents.h"
 #include "Engine.h"
 #include "ShownCell.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
 
 namespace gemrow {
+
+// The translators' context of the spoken turns.
+struct TurnTexts {
+    Q_DECLARE_TR_FUNCTIONS(gemrow::TurnTexts)
+};
 
 namespace {
 
@@ -17,21 +24,6 @@ struct PlacedBall {
     CellPos cell;
     std::int32_t colour;
 };
-
-// The noun after a number: 1, 21 "очко"; 2 to 4, 22 "очка"; 5 to 20 "очков".
-QString Counted(int n, const char* one, const char* few, const char* many)
-{
-    const int lastTwo = n % 100;
-    const int last = n % 10;
-    const char* word = many;
-    if (lastTwo < 11 || lastTwo > 14) {
-        if (last == 1)
-            word = one;
-        else if (last >= 2 && last <= 4)
-            word = few;
-    }
-    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(word);
-}
 
 // "синий на В5, красные на А9, Б9": the balls by colour, each colour where it first comes.
 QString Balls(const std::vector<PlacedBall>& balls)
@@ -47,7 +39,8 @@ QString Balls(const std::vector<PlacedBall>& balls)
             if (ball.colour == colour)
                 places << CellPlace(ball.cell);
         const ColourForm form = places.size() == 1 ? ColourForm::One : ColourForm::Several;
-        groups << ColourWord(colour, form) + QStringLiteral(" на ") + places.join(QStringLiteral(", "));
+        groups << TurnTexts::tr("%1 на %2", "a colour, and the cells of its balls")
+                      .arg(ColourWord(colour, form), places.join(QStringLiteral(", ")));
     }
     return groups.join(QStringLiteral(", "));
 }
@@ -65,7 +58,7 @@ std::vector<PlacedBall> BallsWhere(const Grid& field, auto&& wanted)
 
 QString Score(std::int32_t score)
 {
-    return QStringLiteral("Счёт: ") + QString::number(score) + QLatin1Char('.');
+    return TurnTexts::tr("Счёт: %1.").arg(score);
 }
 
 // What the strip shows, and the board's landing markers with it; nothing while it shows nothing.
@@ -76,15 +69,16 @@ QString Announcement(const TurnFacts& facts)
         return {};
     QStringList coming;
     for (int slot = 0; slot < kNextCount; ++slot) {
-        QString text = ColourWord(now.NextColors[slot]);
+        const QString colour = ColourWord(now.NextColors[slot]);
         const CellPos cell = now.NextPos[slot];
         if (OnBoard(cell.col, cell.row)
             && ShownCell::OnBoard(now.Field[cell.col][cell.row], facts.showCells, false).kind()
                    == ShownCell::Kind::Landing)
-            text += QStringLiteral(" на ") + CellPlace(cell);
-        coming << text;
+            coming << TurnTexts::tr("%1 на %2", "a colour, and the cells of its balls").arg(colour, CellPlace(cell));
+        else
+            coming << colour;
     }
-    return QStringLiteral("Следующие: ") + coming.join(QStringLiteral(", ")) + QLatin1Char('.');
+    return TurnTexts::tr("Следующие: %1.").arg(coming.join(QStringLiteral(", ")));
 }
 
 bool AnnouncementChanged(const TurnFacts& facts)
@@ -95,14 +89,20 @@ bool AnnouncementChanged(const TurnFacts& facts)
 QString Line(const RemovedLine& line)
 {
     const int length = line.cells.empty() ? LineLength(line.points) : static_cast<int>(line.cells.size());
-    QString text = QStringLiteral("Убран ряд из ") + QString::number(length) + QLatin1Char(' ');
-    if (IsBall(line.colour))
-        text += ColourWord(line.colour, ColourForm::OfMany) + QLatin1Char(' ');
-    text += QStringLiteral("шаров");
-    if (!line.cells.empty())
-        text += QStringLiteral(" от ") + CellPlace(line.cells.front()) + QStringLiteral(" до ")
-                + CellPlace(line.cells.back());
-    return text + QStringLiteral(": плюс ") + Counted(line.points, "очко", "очка", "очков") + QLatin1Char('.');
+    const int points = line.points;
+    if (line.cells.empty()) {
+        if (!IsBall(line.colour))
+            return TurnTexts::tr("Убран ряд из %1 шаров: плюс %n очков.", nullptr, points).arg(length);
+        return TurnTexts::tr("Убран ряд из %1 %2 шаров: плюс %n очков.", nullptr, points)
+            .arg(QString::number(length), ColourWord(line.colour, ColourForm::OfMany));
+    }
+    const QString from = CellPlace(line.cells.front());
+    const QString to = CellPlace(line.cells.back());
+    if (!IsBall(line.colour))
+        return TurnTexts::tr("Убран ряд из %1 шаров от %2 до %3: плюс %n очков.", nullptr, points)
+            .arg(QString::number(length), from, to);
+    return TurnTexts::tr("Убран ряд из %1 %2 шаров от %3 до %4: плюс %n очков.", nullptr, points)
+        .arg(QString::number(length), ColourWord(line.colour, ColourForm::OfMany), from, to);
 }
 
 bool InLine(const std::vector<RemovedLine>& lines, CellPos cell, std::int32_t& colour)
@@ -141,9 +141,9 @@ QString End(GameEnd end)
 {
     switch (end) {
     case GameEnd::None: return {};
-    case GameEnd::BoardFull: return QStringLiteral("Игра окончена: на поле нет места для новых шаров.");
-    case GameEnd::Player: return QStringLiteral("Игра окончена.");
-    case GameEnd::DayOver: return QStringLiteral("Игра окончена: прошли сутки игры.");
+    case GameEnd::BoardFull: return TurnTexts::tr("Игра окончена: на поле нет места для новых шаров.");
+    case GameEnd::Player: return TurnTexts::tr("Игра окончена.");
+    case GameEnd::DayOver: return TurnTexts::tr("Игра окончена: прошли сутки игры.");
     }
     return {};
 }
@@ -151,15 +151,15 @@ QString End(GameEnd end)
 void TellMove(const TurnFacts& facts, QStringList& said)
 {
     const MoveFacts move = MoveOf(facts);
-    said << BallName(move.colour) + QStringLiteral(" перешёл с ") + CellPlace(move.from)
-                + QStringLiteral(" на ") + CellPlace(move.to) + QLatin1Char('.');
+    said << Capitalised(TurnTexts::tr("%1 шар перешёл с %2 на %3.")
+                            .arg(ColourWord(move.colour), CellPlace(move.from), CellPlace(move.to)));
     Grid moved = facts.before.Field;
     moved[move.from.col][move.from.row] = kEmptyCell;
     moved[move.to.col][move.to.row] = move.colour;
     // A turn whose move removes a line drops nothing, so every line of a turn that dropped came after the drop.
     const std::vector<PlacedBall> dropped = Dropped(facts, moved);
     if (!dropped.empty())
-        said << QStringLiteral("Упали шары: ") + Balls(dropped) + QLatin1Char('.');
+        said << TurnTexts::tr("Упали шары: %1.").arg(Balls(dropped));
     for (const RemovedLine& line : facts.lines)
         said << Line(line);
     if (!dropped.empty() || AnnouncementChanged(facts))
@@ -170,24 +170,24 @@ void TellMove(const TurnFacts& facts, QStringList& said)
 
 void TellUndo(const TurnFacts& facts, QStringList& said)
 {
-    said << QStringLiteral("Ход отменён.");
+    said << TurnTexts::tr("Ход отменён.");
     const Grid& was = facts.before.Field;
     const Grid& is = facts.after.Field;
     std::optional<MoveFacts> back = facts.undone;
     if (back && is[back->from.col][back->from.row] != back->colour)
         back.reset();
     if (back)
-        said << BallName(back->colour) + QStringLiteral(" вернулся с ") + CellPlace(back->to)
-                    + QStringLiteral(" на ") + CellPlace(back->from) + QLatin1Char('.');
+        said << Capitalised(TurnTexts::tr("%1 шар вернулся с %2 на %3.")
+                                .arg(ColourWord(back->colour), CellPlace(back->to), CellPlace(back->from)));
     const auto changed = [&](CellPos c) { return was[c.col][c.row] != is[c.col][c.row]; };
     const auto gained = BallsWhere(is, [&](CellPos c) { return changed(c) && !(back && c == back->from); });
     const auto lost = BallsWhere(was, [&](CellPos c) {
         return changed(c) && !(back && c == back->to && was[c.col][c.row] == back->colour);
     });
     if (!gained.empty())
-        said << QStringLiteral("Вернулись на поле: ") + Balls(gained) + QLatin1Char('.');
+        said << TurnTexts::tr("Вернулись на поле: %1.").arg(Balls(gained));
     if (!lost.empty())
-        said << QStringLiteral("Убраны с поля: ") + Balls(lost) + QLatin1Char('.');
+        said << TurnTexts::tr("Убраны с поля: %1.").arg(Balls(lost));
     said << Announcement(facts) << Score(facts.after.Score);
 }
 
@@ -220,29 +220,27 @@ QString TellTurn(const TurnFacts& facts)
     switch (facts.kind) {
     case TurnKind::Nothing: break;
     case TurnKind::Selection:
-        said << QStringLiteral("Выбран ") + ColourWord(now.Field[now.Sel.col][now.Sel.row])
-                    + QStringLiteral(" шар на ") + CellPlace(now.Sel) + QLatin1Char('.');
+        said << TurnTexts::tr("Выбран %1 шар на %2.")
+                    .arg(ColourWord(now.Field[now.Sel.col][now.Sel.row]), CellPlace(now.Sel));
         break;
     case TurnKind::NoPath:
-        said << QStringLiteral("Нет пути с ") + CellPlace(now.Sel) + QStringLiteral(" на ") + CellPlace(now.Dest)
-                    + QLatin1Char('.');
+        said << TurnTexts::tr("Нет пути с %1 на %2.").arg(CellPlace(now.Sel), CellPlace(now.Dest));
         break;
     case TurnKind::Move: TellMove(facts, said); break;
     case TurnKind::StripDrop: {
         const std::vector<PlacedBall> dropped = Dropped(facts, facts.before.Field);
-        said << QStringLiteral("Шары упали без хода: ") + Balls(dropped) + QLatin1Char('.');
+        said << TurnTexts::tr("Шары упали без хода: %1.").arg(Balls(dropped));
         said << Announcement(facts);
         break;
     }
     case TurnKind::Undo: TellUndo(facts, said); break;
     case TurnKind::NewGame:
-        said << QStringLiteral("Новая игра. На поле: ") + Balls(BallsWhere(now.Field, [](CellPos) { return true; }))
-                    + QLatin1Char('.');
+        said << TurnTexts::tr("Новая игра. На поле: %1.")
+                    .arg(Balls(BallsWhere(now.Field, [](CellPos) { return true; })));
         said << Announcement(facts);
         break;
     case TurnKind::Load:
-        said << QStringLiteral("Игра загружена. На поле ") + Counted(now.BallCount, "шар", "шара", "шаров")
-                    + QLatin1Char('.');
+        said << TurnTexts::tr("Игра загружена. На поле %n шаров.", nullptr, now.BallCount);
         said << Score(now.Score) << Announcement(facts);
         break;
     }

@@ -5,14 +5,18 @@
 #include "PlayTime.h"
 #include "TQelTimer.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace gemrow {
 
 namespace {
 
-const QString kTitle = GameCaption();
-const QString kPausedTitle = GameCaption(QStringLiteral("Пауза"));
+// Made when it is shown, in the language in use then.
+QString PausedTitle()
+{
+    return GameCaption(QCoreApplication::translate("GameClock", "Пауза", "the title of a paused game"));
+}
 
 } // namespace
 
@@ -21,7 +25,7 @@ GameClock::GameClock(QWidget& window, GameState& state, SystemServices& system)
 {
     m_timer->setObjectName(QStringLiteral("GameTimer"));
     // The title is the window's icon text: what the desktop shows for the minimised program.
-    m_window.setWindowIconText(kTitle);
+    m_window.setWindowIconText(GameCaption());
 }
 
 void GameClock::StartTimer()
@@ -39,7 +43,8 @@ bool GameClock::PauseGame()
     if (!m_clock.Pause())
         return false;
     StopTimer();
-    m_window.setWindowIconText(kPausedTitle);
+    m_paused = true;
+    m_window.setWindowIconText(PausedTitle());
     return true;
 }
 
@@ -47,9 +52,16 @@ bool GameClock::ResumeGame()
 {
     if (!m_clock.Resume())
         return false;
-    m_window.setWindowIconText(kTitle);
+    m_paused = false;
+    m_window.setWindowIconText(GameCaption());
     StartTimer();
     return true;
+}
+
+void GameClock::Retranslate()
+{
+    if (m_paused)
+        m_window.setWindowIconText(PausedTitle());
 }
 
 bool GameClock::Tick()

@@ -23,7 +23,7 @@ public:
     void StartTimer();
     void StopTimer();
 
-    // A playing game pauses, its timer stops and the title says "Пауза"; a paused one plays on. Anything else
+    // A playing game pauses, its timer stops and the title says "Пауза" (in the language in use); a paused one plays on. Anything else
     // changes nothing, and the result is false. The away pause and the save and load commands call them.
     bool PauseGame();
     bool ResumeGame();
@@ -31,10 +31,14 @@ public:
     // A tick: while a game plays, the caption shows its play time. True when a whole day of play ends it.
     bool Tick();
 
+    // The paused title in the language now in use.
+    void Retranslate();
+
 private:
     QWidget& m_window;
     PlayClock m_clock;
     TQelTimer* m_timer;
+    bool m_paused = false;
 };
 
 } // namespace gemrow

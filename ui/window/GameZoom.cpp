@@ -92,7 +92,7 @@ void GameZoom::ShowStep(std::int32_t step)
     m_shown = step;
     m_notices.hush();
     SetWindowZoom(Factor(step));
-    m_notices.say(QStringLiteral("Масштаб %1 %.").arg(step));
+    m_notices.say(QCoreApplication::translate("gemrow::GameZoom", "Масштаб %1 %.").arg(step));
 }
 
 void GameZoom::Act(ZoomKey key)

@@ -6,6 +6,7 @@
 #include "GameDialogs.h"
 #include "SavedGameFile.h"
 #include "SavedGameMessages.h"
+#include "ShownNames.h"
 #include "TFormPass.h"
 
 namespace gemrow {
@@ -20,7 +21,7 @@ SavedGameCommands::SavedGameCommands(QWidget& owner, GameState& state, Engine& e
 
 std::optional<QString> SavedGameCommands::AskPassword(const PlayerNameText& name)
 {
-    return m_dialogs.Pass().Ask(FromShortString(name));
+    return m_dialogs.Pass().Ask(ShownPlayerName(name.View()));
 }
 
 void SavedGameCommands::Save()

@@ -4,10 +4,12 @@
 #include "AccessibleBoard.h"
 #include "BoldCaption.h"
 #include "ClientArea.h"
-#include "Cp1251.h"
 #include "DrawGrid.h"
 #include "GameCaption.h"
+#include "GameLanguage.h"
+#include "GamePaths.h"
 #include "PlayTime.h"
+#include "ShownNames.h"
 #include "TFormAbout.h"
 #include "TFormResult.h"
 #include "TFormSetup.h"
@@ -31,14 +33,14 @@ namespace {
 
 const QColor kWindowColor(240, 202, 166);
 
-// A caption label in the window's face and height, bold, sized to its text.
-QLabel* TitleLabel(QWidget* parent, const char* name, const QString& text, QPoint place, const QColor& color)
+// A caption label in the window's face and height, bold; it takes its text, and its size from it, with the
+// window's other texts.
+QLabel* TitleLabel(QWidget* parent, const char* name, QPoint place, const QColor& color)
 {
-    auto* label = new BoldCaption(text, parent->font(), parent);
+    auto* label = new BoldCaption(QString(), parent->font(), parent);
     label->setObjectName(QLatin1String(name));
     SetTextColour(label, color);
     label->move(place);
-    label->adjustSize();
     return label;
 }
 
@@ -98,6 +100,7 @@ TFormMain::TFormMain(gemrow::HostServices host, gemrow::GameDialogs& dialogs, QW
 
     CreateComponents();
     CreateMenu();
+    RetranslateUi();
     // The window takes exactly the menu bar plus the client area and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -118,11 +121,9 @@ void TFormMain::CreateComponents()
     setCentralWidget(m_clientArea);
 
     QWidget* client = m_clientArea;
-    m_ui.LabelGameScoreTitle =
-        TitleLabel(client, "LabelGameScoreTitle", QStringLiteral("Ваш счет:"), {25, 4}, TextColour::Blue);
+    m_ui.LabelGameScoreTitle = TitleLabel(client, "LabelGameScoreTitle", {25, 4}, TextColour::Blue);
     m_ui.LabelGameScore = ScoreLabel(client, "LabelGameScore", {23, 18, 60, 26}, TextColour::Blue);
-    m_ui.LabelNextBalls =
-        TitleLabel(client, "LabelNextBalls", QStringLiteral("Следующие три:"), {137, 4}, TextColour::Green);
+    m_ui.LabelNextBalls = TitleLabel(client, "LabelNextBalls", {137, 4}, TextColour::Green);
 
     m_ui.DrawGridNextBalls = new DrawGrid(kNextCount, 1, QSize(art::kPreview, art::kPreview), 1, client);
     m_ui.DrawGridNextBalls->setObjectName(QStringLiteral("DrawGridNextBalls"));
@@ -133,8 +134,7 @@ void TFormMain::CreateComponents()
         });
     connect(m_ui.DrawGridNextBalls, &DrawGrid::clicked, this, &TFormMain::DrawGridNextBallsClick);
 
-    m_ui.LabelBestScoreTitle =
-        TitleLabel(client, "LabelBestScoreTitle", QStringLiteral("Рекорд:"), {293, 4}, TextColour::Red);
+    m_ui.LabelBestScoreTitle = TitleLabel(client, "LabelBestScoreTitle", {293, 4}, TextColour::Red);
     m_ui.LabelBestScore = ScoreLabel(client, "LabelBestScore", {285, 18, 60, 26}, TextColour::Red);
     // A player with low vision, on a high-contrast scheme, reads the captions and scores at 7:1 on the
     // scheme's own face; the board and the strip keep their colours.
@@ -166,7 +166,6 @@ void TFormMain::CreateComponents()
 
     // For assistive technologies: the board has a name of its own, the strip takes its caption's, the scores
     // are labelled by their titles, and the cells name what they show.
-    m_ui.DrawGridGameField->setAccessibleName(QStringLiteral("Игровое поле"));
     m_ui.LabelNextBalls->setBuddy(m_ui.DrawGridNextBalls);
     m_ui.LabelGameScoreTitle->setBuddy(m_ui.LabelGameScore);
     m_ui.LabelBestScoreTitle->setBuddy(m_ui.LabelBestScore);
@@ -180,9 +179,9 @@ void TFormMain::CreateComponents()
 
 void TFormMain::CreateMenu()
 {
-    auto item = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
-                       bool enabled, void (TFormMain::*handler)()) {
-        QAction* action = menu->addAction(caption);
+    auto item = [this](QMenu* menu, const char* name, const QKeySequence& shortcut, bool enabled,
+                       void (TFormMain::*handler)()) {
+        QAction* action = menu->addAction(QString());
         action->setObjectName(QLatin1String(name));
         action->setShortcut(shortcut);
         action->setEnabled(enabled);
@@ -197,34 +196,64 @@ void TFormMain::CreateMenu()
     // Only the client area takes the window colour: the bar inherits the desktop's colours, and so takes a new
     // scheme with the rest of the desktop.
 
-    m_ui.MenuGame = bar->addMenu(QStringLiteral("Игра"));
+    m_ui.MenuGame = bar->addMenu(QString());
     m_ui.MenuGame->setObjectName(QStringLiteral("MenuGame"));
-    m_ui.MenuNew = item(m_ui.MenuGame, "MenuNew", QStringLiteral("Новая"), Qt::Key_F2, true, &TFormMain::MenuNewClick);
-    m_ui.MenuLoad = item(m_ui.MenuGame, "MenuLoad", QStringLiteral("Загрузить"), Qt::CTRL | Qt::Key_L, true,
-                         &TFormMain::MenuLoadClick);
-    m_ui.MenuSave = item(m_ui.MenuGame, "MenuSave", QStringLiteral("Сохранить"), Qt::CTRL | Qt::Key_S, false,
-                         &TFormMain::MenuSaveClick);
-    m_ui.MenuEnd = item(m_ui.MenuGame, "MenuEnd", QStringLiteral("Закончить"), Qt::CTRL | Qt::Key_E, false,
-                        &TFormMain::MenuEndClick);
-    m_ui.MenuPause =
-        item(m_ui.MenuGame, "MenuPause", QStringLiteral("Пауза"), Qt::Key_F12, false, &TFormMain::MenuPauseClick);
-    m_ui.MenuBack = item(m_ui.MenuGame, "MenuBack", QStringLiteral("Отменить ход"), Qt::CTRL | Qt::Key_Z, false,
-                         &TFormMain::MenuBackClick);
+    m_ui.MenuNew = item(m_ui.MenuGame, "MenuNew", Qt::Key_F2, true, &TFormMain::MenuNewClick);
+    m_ui.MenuLoad = item(m_ui.MenuGame, "MenuLoad", Qt::CTRL | Qt::Key_L, true, &TFormMain::MenuLoadClick);
+    m_ui.MenuSave = item(m_ui.MenuGame, "MenuSave", Qt::CTRL | Qt::Key_S, false, &TFormMain::MenuSaveClick);
+    m_ui.MenuEnd = item(m_ui.MenuGame, "MenuEnd", Qt::CTRL | Qt::Key_E, false, &TFormMain::MenuEndClick);
+    m_ui.MenuPause = item(m_ui.MenuGame, "MenuPause", Qt::Key_F12, false, &TFormMain::MenuPauseClick);
+    m_ui.MenuBack = item(m_ui.MenuGame, "MenuBack", Qt::CTRL | Qt::Key_Z, false, &TFormMain::MenuBackClick);
     m_ui.MenuGame->addSeparator()->setObjectName(QStringLiteral("MenuGameDelimiter"));
-    m_ui.MenuExit = item(m_ui.MenuGame, "MenuExit", QStringLiteral("Выход"), {}, true, &TFormMain::MenuExitClick);
+    m_ui.MenuExit = item(m_ui.MenuGame, "MenuExit", {}, true, &TFormMain::MenuExitClick);
 
-    m_ui.MenuSetup = bar->addAction(QStringLiteral("Настройки"));
+    m_ui.MenuSetup = bar->addAction(QString());
     m_ui.MenuSetup->setObjectName(QStringLiteral("MenuSetup"));
     connect(m_ui.MenuSetup, &QAction::triggered, this, &TFormMain::MenuSetupClick);
 
-    m_ui.MenuHelp = bar->addMenu(QStringLiteral("?"));
+    m_ui.MenuHelp = bar->addMenu(QString());
     m_ui.MenuHelp->setObjectName(QStringLiteral("MenuHelp"));
-    m_ui.MenuTop10 = item(m_ui.MenuHelp, "MenuTop10", QStringLiteral("Рекорды"), {}, true, &TFormMain::MenuTop10Click);
+    m_ui.MenuTop10 = item(m_ui.MenuHelp, "MenuTop10", {}, true, &TFormMain::MenuTop10Click);
     m_ui.MenuHelp->addSeparator()->setObjectName(QStringLiteral("MenuHelpDelimiter"));
-    m_ui.MenuViewHelp = item(m_ui.MenuHelp, "MenuViewHelp", QStringLiteral("Помощь"), Qt::Key_F1, true,
-                             &TFormMain::MenuViewHelpClick);
-    m_ui.MenuAbout =
-        item(m_ui.MenuHelp, "MenuAbout", QStringLiteral("О программе"), {}, true, &TFormMain::MenuAboutClick);
+    m_ui.MenuViewHelp = item(m_ui.MenuHelp, "MenuViewHelp", Qt::Key_F1, true, &TFormMain::MenuViewHelpClick);
+    m_ui.MenuAbout = item(m_ui.MenuHelp, "MenuAbout", {}, true, &TFormMain::MenuAboutClick);
+}
+
+void TFormMain::RetranslateUi()
+{
+    // The captions take their new width; the scores and the board keep their places.
+    const auto caption = [](QLabel* label, const QString& text) {
+        label->setText(text);
+        label->adjustSize();
+    };
+    caption(m_ui.LabelGameScoreTitle, tr("Ваш счет:"));
+    caption(m_ui.LabelNextBalls, tr("Следующие три:"));
+    caption(m_ui.LabelBestScoreTitle, tr("Рекорд:"));
+    m_ui.DrawGridGameField->setAccessibleName(tr("Игровое поле"));
+
+    m_ui.MenuGame->setTitle(tr("Игра"));
+    m_ui.MenuNew->setText(tr("Новая"));
+    m_ui.MenuLoad->setText(tr("Загрузить"));
+    m_ui.MenuSave->setText(tr("Сохранить"));
+    m_ui.MenuEnd->setText(tr("Закончить"));
+    m_ui.MenuPause->setText(tr("Пауза"));
+    m_ui.MenuBack->setText(tr("Отменить ход"));
+    m_ui.MenuExit->setText(tr("Выход"));
+    m_ui.MenuSetup->setText(tr("Настройки"));
+    m_ui.MenuHelp->setTitle(tr("?", "the help menu"));
+    m_ui.MenuTop10->setText(tr("Рекорды"));
+    m_ui.MenuViewHelp->setText(tr("Помощь"));
+    m_ui.MenuAbout->setText(tr("О программе"));
+
+    m_ui.LabelBestScore->setToolTip(BestScoreHint());
+    m_clock.Retranslate();
+}
+
+void TFormMain::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QMainWindow::changeEvent(event);
 }
 
 void TFormMain::FormCreate()
@@ -335,7 +364,7 @@ void TFormMain::MenuViewHelpClick()
 {
     // The help window reads the file afresh each time, so a help file put in place (or removed) since the last
     // command shows.
-    m_host.help.ShowTopic(*this, m_host.paths.help, QStringLiteral("Content"));
+    m_host.help.ShowTopic(*this, HelpFileIn(m_host.paths.help, LanguageInUse()), QStringLiteral("Content"));
 }
 
 void TFormMain::DrawGridGameFieldDrawCell(int col, int row, const QRect& rect, QPainter& painter)
@@ -398,13 +427,19 @@ void TFormMain::UpdateScoreLabels()
     m_ui.LabelGameScore->setText(QString::number(m_state.Score));
     const THallEntry& best = m_state.HallOfFame[0];
     m_ui.LabelBestScore->setText(QString::number(best.Points));
-    // No hint for an empty table: the label then shows no tooltip at all.
-    QString hint;
-    if (best.Points > 0)
-        hint = FromShortString(best.Name) + QStringLiteral(" - ") + QString::fromStdString(FormatPlayTime(best.GameTime));
-    m_ui.LabelBestScore->setToolTip(hint);
+    m_ui.LabelBestScore->setToolTip(BestScoreHint());
     m_accessible->Changed();
     m_narrator->ScoreShown();
+}
+
+QString TFormMain::BestScoreHint() const
+{
+    // No hint for an empty table: the label then shows no tooltip at all.
+    const THallEntry& best = m_state.HallOfFame[0];
+    if (best.Points <= 0)
+        return {};
+    return tr("%1 - %2", "the best result's player name and play time")
+        .arg(ShownPlayerName(best.Name.View()), QString::fromStdString(FormatPlayTime(best.GameTime)));
 }
 
 void TFormMain::SetMenuEnabled(gemrow::MenuItem item, bool enabled)

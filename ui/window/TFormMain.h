@@ -98,12 +98,16 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A new language: every caption, menu item and name anew.
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
     void FormShow();
     void CreateComponents();
     void CreateMenu();
+    void RetranslateUi();
+    QString BestScoreHint() const;
 
     void DrawGridGameFieldDrawCell(int col, int row, const QRect& rect, QPainter& painter);
     void DrawGridNextBallsDrawCell(int col, int row, const QRect& rect, QPainter& painter);

@@ -44,6 +44,7 @@ def play(build, select):
         program = portable_copy(build, folder, settings(select))
         errors = open(os.path.join(folder, "stderr.txt"), "w+b")
         environment = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+        environment.pop("LANGUAGE", None)  # the C locale's Russian, whatever language list the desktop has
         environment.pop("WAYLAND_DISPLAY", None)
         # Under AddressSanitizer, libxkbcommon-x11 (Qt's X11 keyboard set-up) trips the strict string checks with
         # a strndup of a name that ends its reply buffer; the rest of the checks stay on.

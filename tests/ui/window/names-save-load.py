@@ -162,6 +162,7 @@ def run(build):
     try:
         program = portable_copy(build, folder, settings(NAMES[0][0]))
         environment = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+        environment.pop("LANGUAGE", None)  # the C locale's Russian, whatever language list the desktop has
         environment.pop("WAYLAND_DISPLAY", None)
         if environment.get("ASAN_OPTIONS"):  # as in exit-with-sound.py: Qt's X11 keyboard set-up
             environment["ASAN_OPTIONS"] += ":strict_string_checks=0"

@@ -212,6 +212,7 @@ def hear(log, patterns, what):
 def play(build, maker, home):
     environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=f"{home}/config", XDG_DATA_HOME=f"{home}/data",
                        XDG_CACHE_HOME=f"{home}/cache", XDG_RUNTIME_DIR=f"{home}/runtime", LC_ALL="C.UTF-8")
+    environment.pop("LANGUAGE", None)  # the C locale's Russian, whatever language list the desktop has
     for folder in ("config", "data", "cache", "runtime", "game"):
         os.makedirs(f"{home}/{folder}", mode=0o700)
     for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "SESSION_MANAGER"):
