@@ -52,7 +52,7 @@
     <name>TFormMain</name>
     <message>
         <source>Ваш счет:</source>
-        <translation>Your score:</translation>
+        <translation>Score:</translation>
     </message>
     <message>
         <source>Следующие три:</source>

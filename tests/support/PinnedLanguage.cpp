@@ -1,5 +1,5 @@
 // Every Qt test speaks the game's own Russian wherever it runs, whatever the desktop's language; a test that wants
-// another language chooses it itself.
+// another language chooses it itself, or is run with GEMROW_TEST_LANGUAGE set to its code ("en").
 #include "GameLanguage.h"
 
 #include <QCoreApplication>
@@ -9,7 +9,9 @@ namespace {
 void PinRussian()
 {
     gemrow::PinDesktopLanguages({QStringLiteral("ru")});
-    gemrow::UseLanguage(gemrow::Language::Russian);
+    const QByteArray chosen = qgetenv("GEMROW_TEST_LANGUAGE");
+    gemrow::UseLanguage(gemrow::StoredLanguage(std::string_view(chosen.constData(), static_cast<std::size_t>(chosen.size())))
+                            .value_or(gemrow::Language::Russian));
 }
 
 } // namespace

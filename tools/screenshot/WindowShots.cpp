@@ -3,8 +3,12 @@
 
 #include "DesktopMessageBoxes.h"
 #include "Forms.h"
+#include "GameLanguage.h"
+#include "GamePaths.h"
+#include "HallMessages.h"
 #include "HelpWindow.h"
 #include "MainWindowParts.h"
+#include "ShownNames.h"
 #include "TFormAbout.h"
 #include "TFormMain.h"
 #include "TFormPass.h"
@@ -113,19 +117,20 @@ bool SaveWindowShots(const QString& folder, const QString& helpFile)
     shots.Modal([] { FormSetup->exec(); });
     shots.Modal([] { FormAbout->exec(); },
                 [&](QWidget& about) { shots.SaveScreen(about, window.frameGeometry(), QStringLiteral("Desktop")); });
-    shots.Modal([] { FormPass->Ask(QStringLiteral("Инкогнито")); },
+    shots.Modal([] { FormPass->Ask(ShownPlayerName(kDefaultPlayerName)); },
                 [](QWidget& dialog) {
                     if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("EditPass")))
                         edit->setText(QStringLiteral("тайна"));
                 });
     DesktopMessageBoxes boxes;
-    shots.Modal([&] { boxes.ShowError(QStringLiteral("Не удалось записать таблицу рекордов в файл!")); }, {},
+    shots.Modal([&] { boxes.ShowError(HallWriteFailedMessage()); }, {},
                 QStringLiteral("MessageBox"));
 
     HelpWindow help;
-    help.ShowTopic(helpFile, QStringLiteral("Content"));
+    const QString shownHelp = HelpFileIn(helpFile, LanguageInUse());
+    help.ShowTopic(shownHelp, QStringLiteral("Content"));
     shots.Save(help, QStringLiteral("HelpContent"));
-    help.ShowTopic(helpFile, QStringLiteral("Score"));
+    help.ShowTopic(shownHelp, QStringLiteral("Score"));
     shots.Save(help, QStringLiteral("HelpScore"));
     help.close();
 

@@ -8,6 +8,7 @@
 #include "DesktopHost.h"
 #include "Forms.h"
 #include "GameApplication.h"
+#include "GameLanguage.h"
 #include "GamePaths.h"
 #include "LongestRun.h"
 #include "MainWindowParts.h"
@@ -23,6 +24,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <random>
 
 namespace {
@@ -85,17 +87,27 @@ private:
 int main(int argc, char* argv[])
 {
     QByteArray zoom;
-    if (argc > 2 && std::strcmp(argv[1], "--zoom") == 0) {
-        zoom = argv[2];
-        argv[2] = argv[0];
-        argv += 2;
-        argc -= 2;
+    // The game's own Russian unless another language is asked for, whatever the desktop's: the pictures are the
+    // same on any machine.
+    QByteArray language = "ru";
+    for (bool option = true; option;) {
+        option = false;
+        for (const auto& [name, value] : {std::pair{"--zoom", &zoom}, std::pair{"--language", &language}}) {
+            if (argc > 2 && std::strcmp(argv[1], name) == 0) {
+                *value = argv[2];
+                argv[2] = argv[0];
+                argv += 2;
+                argc -= 2;
+                option = true;
+            }
+        }
     }
     const bool marks = argc == 3 && std::strcmp(argv[1], "--marks") == 0;
     const bool windows = argc == 4 && std::strcmp(argv[1], "--windows") == 0;
     if (argc != (marks ? 3 : windows ? 4 : 2)) {
-        std::fprintf(stderr, "usage: gemrow-screenshot [--zoom <percent>] [--marks] <output.png>\n"
-                             "       gemrow-screenshot [--zoom <percent>] --windows <folder> <help file>\n");
+        std::fprintf(stderr, "usage: gemrow-screenshot [--zoom <percent>] [--language ru|en] [--marks] <output.png>\n"
+                             "       gemrow-screenshot [--zoom <percent>] [--language ru|en] --windows <folder> "
+                             "<help file>\n");
         return 2;
     }
     const char* const output = argv[windows ? 2 : argc - 1];
@@ -103,6 +115,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     if (windows)
         SetUpApplication(app);
+    UseLanguage(StoredLanguage(language.toStdString()).value_or(Language::Russian));
     QTemporaryDir files;
     if (!zoom.isEmpty()) {
         QFile settings(files.filePath("gemrow.ini"));

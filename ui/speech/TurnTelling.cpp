@@ -151,8 +151,8 @@ QString End(GameEnd end)
 void TellMove(const TurnFacts& facts, QStringList& said)
 {
     const MoveFacts move = MoveOf(facts);
-    said << Capitalised(TurnTexts::tr("%1 шар перешёл с %2 на %3.")
-                            .arg(ColourWord(move.colour), CellPlace(move.from), CellPlace(move.to)));
+    said << TurnTexts::tr("%1 шар перешёл с %2 на %3.")
+                .arg(ColourWord(move.colour), CellPlace(move.from), CellPlace(move.to));
     Grid moved = facts.before.Field;
     moved[move.from.col][move.from.row] = kEmptyCell;
     moved[move.to.col][move.to.row] = move.colour;
@@ -177,8 +177,8 @@ void TellUndo(const TurnFacts& facts, QStringList& said)
     if (back && is[back->from.col][back->from.row] != back->colour)
         back.reset();
     if (back)
-        said << Capitalised(TurnTexts::tr("%1 шар вернулся с %2 на %3.")
-                                .arg(ColourWord(back->colour), CellPlace(back->to), CellPlace(back->from)));
+        said << TurnTexts::tr("%1 шар вернулся с %2 на %3.")
+                    .arg(ColourWord(back->colour), CellPlace(back->to), CellPlace(back->from));
     const auto changed = [&](CellPos c) { return was[c.col][c.row] != is[c.col][c.row]; };
     const auto gained = BallsWhere(is, [&](CellPos c) { return changed(c) && !(back && c == back->from); });
     const auto lost = BallsWhere(was, [&](CellPos c) {
@@ -247,6 +247,9 @@ QString TellTurn(const TurnFacts& facts)
     if (facts.end != GameEnd::None)
         said << End(facts.end) << Score(now.Score);
     said.removeAll(QString());
+    // A language may start a sentence with a colour's word, which its catalogue gives in lower case.
+    for (QString& sentence : said)
+        sentence = Capitalised(sentence);
     return said.join(QLatin1Char(' '));
 }
 

@@ -2,6 +2,7 @@
 // for every kind of turn and each preview setting, once per turn and never while it runs, nothing for a move of
 // the cursor, the end of a game before its dialog, and no pixel of it on screen.
 #include "AccessibleEvents.h"
+#include "GameLanguage.h"
 #include "MainWindowFixture.h"
 #include "SampleGames.h"
 #include "TFormPass.h"
@@ -116,10 +117,13 @@ private slots:
         events.reset();
         f->CheckShown();
         f.reset();
+        gemrow::UseLanguage(gemrow::Language::Russian);
     }
 
     void eachTurnIsTold_data();
     void eachTurnIsTold();
+    void eachTurnIsToldInEnglish_data();
+    void eachTurnIsToldInEnglish();
     void newGameTellsItsOpening();
     void loadedGameIsTold_data();
     void loadedGameIsTold();
@@ -130,6 +134,8 @@ private slots:
     void cursorMovesTellNothing();
     void wordsAgreeWithTheirNumbers_data();
     void wordsAgreeWithTheirNumbers();
+    void pluralFormsInEachLanguage_data();
+    void pluralFormsInEachLanguage();
     void noticesShowNothing_data();
     void noticesShowNothing();
 
@@ -296,6 +302,95 @@ void TestSpokenTurns::eachTurnIsTold()
     Start(std::string_view(board.constData(), board.size()), {colours[0], colours[1], colours[2]}, landing, preview,
           script);
     Play(steps);
+}
+
+// The same turns in English, word for word: columns A to I, the colours' one word, and the English plurals.
+void TestSpokenTurns::eachTurnIsToldInEnglish_data()
+{
+    using Mode = gemrow::PreviewMode;
+    QTest::addColumn<QByteArray>("board");
+    QTest::addColumn<QList<int>>("colours");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<Mode>("preview");
+    QTest::addColumn<QList<int>>("script");
+    QTest::addColumn<Steps>("steps");
+
+    const QByteArray opening(kOpening.data(), kOpening.size());
+    const QList<int> blueCyanRed = {1, 2, 3};
+    const QStringList openingCells = {"З8", "Ж9", "И9"};
+    const QList<int> drop(gemrow::test::kOpeningDropScript.begin(), gemrow::test::kOpeningDropScript.end());
+    const Mode all = Mode::ColorsAndCells;
+    const QString selectRed = QStringLiteral("Red ball selected on F6.");
+    const QString selectBrown = QStringLiteral("Brown ball selected on A1.");
+    const QString redLine =
+        QStringLiteral("Red ball moved from F6 to E9. Removed a row of 5 red balls from A9 to E9: plus 5 points. "
+                       "Score: 5.");
+    const QString stripDrop = QStringLiteral("Balls dropped without a move: blue on H8, cyan on G9, red on I9. "
+                                             "Next: green on A2, yellow on A3, pink on A4.");
+    const QString brownDrops = QStringLiteral("Brown ball moved from A1 to B1. Balls dropped: blue on H8, cyan on G9, "
+                                              "red on I9. Next: green on A2, yellow on A3, pink on A4. Score: 0.");
+
+    QTest::newRow("a selection") << opening << blueCyanRed << openingCells << all << QList<int>()
+                                 << Steps{{"Е6", selectRed}, {"А1", selectBrown}};
+    QTest::newRow("no path") << QByteArray(kShutIn.data(), kShutIn.size()) << blueCyanRed
+                             << QStringList{"Б2", "В3", "Ж7"} << all << QList<int>()
+                             << Steps{{"Д5", "Red ball selected on E5."}, {"И1", "No path from E5 to I1."}};
+    QTest::newRow("a move that completes a line") << opening << blueCyanRed << openingCells << all << QList<int>()
+                                                  << Steps{{"Е6", selectRed}, {"Д9", redLine}};
+    QTest::newRow("a line of seven") << QByteArray(kLongLine.data(), kLongLine.size()) << blueCyanRed
+                                     << QStringList{"З8", "Ж8", "И8"} << all << QList<int>()
+                                     << Steps{{"Г6", "Red ball selected on D6."},
+                                              {"Г9", "Red ball moved from D6 to D9. Removed a row of 7 red balls "
+                                                     "from A9 to G9: plus 21 points. Score: 21."}};
+    QTest::newRow("a move that drops three balls") << opening << blueCyanRed << openingCells << all << drop
+                                                   << Steps{{"А1", selectBrown}, {"Б1", brownDrops}};
+    QTest::newRow("a drop that completes two lines")
+        << QByteArray(kDropLines.data(), kDropLines.size()) << QList<int>{4, 5, 6} << QStringList{"Д1", "Д3", "И8"}
+        << all << QList<int>{0, 0, 8, 1, 2, 8, 2, 3, 8}
+        << Steps{{"А9", "Brown ball selected on A9."},
+                 {"Б9", "Brown ball moved from A9 to B9. Balls dropped: green on E1, yellow on E3, pink on I8. "
+                        "Removed a row of 5 green balls from A1 to E1: plus 5 points. "
+                        "Removed a row of 5 yellow balls from A3 to E3: plus 5 points. "
+                        "Next: blue on A9, cyan on C9, red on D9. Score: 10."}};
+    QTest::newRow("a strip click") << opening << blueCyanRed << openingCells << all << drop
+                                   << Steps{{"strip", stripDrop}};
+    QTest::newRow("undo of a line")
+        << opening << blueCyanRed << openingCells << all << QList<int>()
+        << Steps{{"Е6", selectRed},
+                 {"Д9", redLine},
+                 {"undo", "Move undone. Red ball went back from E9 to F6. Back on the board: red on A9, B9, C9, D9. "
+                          "Next: blue on H8, cyan on G9, red on I9. Score: 0."}};
+    QTest::newRow("undo of a drop")
+        << opening << blueCyanRed << openingCells << all << drop
+        << Steps{{"А1", selectBrown},
+                 {"Б1", brownDrops},
+                 {"undo", "Move undone. Brown ball went back from B1 to A1. "
+                          "Taken off the board: blue on H8, cyan on G9, red on I9. "
+                          "Next: blue on H8, cyan on G9, red on I9. Score: 0."}};
+    QTest::newRow("undo after a strip click")
+        << opening << blueCyanRed << openingCells << all << drop
+        << Steps{{"Е6", selectRed},
+                 {"Д9", redLine},
+                 {"strip", stripDrop},
+                 {"undo", "Move undone. Red ball went back from E9 to F6. Back on the board: red on A9, B9, C9, D9. "
+                          "Taken off the board: blue on H8, cyan on G9, red on I9. "
+                          "Next: blue on H8, cyan on G9, red on I9. Score: 0."}};
+    QTest::newRow("colours only") << opening << blueCyanRed << openingCells << Mode::Colors << drop
+                                  << Steps{{"А1", selectBrown},
+                                           {"Б1", "Brown ball moved from A1 to B1. Balls dropped: blue on H8, "
+                                                  "cyan on G9, red on I9. Next: green, yellow, pink. Score: 0."}};
+    QTest::newRow("no preview") << opening << blueCyanRed << openingCells << Mode::None << drop
+                                << Steps{{"А1", selectBrown},
+                                         {"Б1", "Brown ball moved from A1 to B1. Balls dropped: blue on H8, "
+                                                "cyan on G9, red on I9. Score: 0."},
+                                         {"strip", "Balls dropped without a move: green on A2, yellow on A3, "
+                                                   "pink on A4."}};
+}
+
+void TestSpokenTurns::eachTurnIsToldInEnglish()
+{
+    gemrow::UseLanguage(gemrow::Language::English);
+    eachTurnIsTold();
 }
 
 void TestSpokenTurns::newGameTellsItsOpening()
@@ -523,6 +618,54 @@ void TestSpokenTurns::wordsAgreeWithTheirNumbers()
     // Its length is worked out from them.
     QVERIFY2(gemrow::TellTurn(moved).contains(QStringLiteral("Убран ряд из %1 шаров: ").arg(length)),
              qPrintable(gemrow::TellTurn(moved)));
+}
+
+// Each language's plural forms, from its catalogue: Russian's three (one for 1, 21; few for 2 to 4, 22; many for 5
+// to 20, 25) and English's two.
+void TestSpokenTurns::pluralFormsInEachLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("balls");
+    QTest::addColumn<QString>("points");
+    const struct {
+        int count;
+        const char* russianBalls;
+        const char* russianPoints;
+    } counts[] = {
+        {1, "1 шар", "1 очко"},     {2, "2 шара", "2 очка"},     {4, "4 шара", "4 очка"},
+        {5, "5 шаров", "5 очков"},  {11, "11 шаров", "11 очков"}, {12, "12 шаров", "12 очков"},
+        {21, "21 шар", "21 очко"},  {22, "22 шара", "22 очка"},   {25, "25 шаров", "25 очков"},
+    };
+    for (const auto& c : counts) {
+        QTest::addRow("ru %d", c.count) << int(gemrow::Language::Russian) << c.count
+                                        << QStringLiteral("Игра загружена. На поле %1.").arg(QString::fromUtf8(c.russianBalls))
+                                        << QStringLiteral("Убран ряд из 5 шаров от А1 до Д1: плюс %1.").arg(QString::fromUtf8(c.russianPoints));
+        const QString s = c.count == 1 ? QString() : QStringLiteral("s");
+        QTest::addRow("en %d", c.count) << int(gemrow::Language::English) << c.count
+                                        << QStringLiteral("Game loaded. %1 ball%2 on the board.").arg(c.count).arg(s)
+                                        << QStringLiteral("Removed a row of 5 balls from A1 to E1: plus %1 point%2.").arg(c.count).arg(s);
+    }
+}
+
+void TestSpokenTurns::pluralFormsInEachLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(int, count);
+    QFETCH(QString, balls);
+    QFETCH(QString, points);
+    gemrow::UseLanguage(static_cast<gemrow::Language>(language));
+    gemrow::TurnFacts loaded;
+    loaded.kind = gemrow::TurnKind::Load;
+    loaded.after.BallCount = count;
+    QVERIFY2(gemrow::TellTurn(loaded).startsWith(balls), qPrintable(gemrow::TellTurn(loaded)));
+    // A line of five of no known colour, scoring as many points as the row counts.
+    gemrow::TurnFacts moved;
+    moved.kind = gemrow::TurnKind::Move;
+    moved.before.Field[0][0] = 1;
+    moved.after.Dest = CellPos{1, 0};
+    moved.lines.push_back(gemrow::RemovedLine{count, 0, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}});
+    QVERIFY2(gemrow::TellTurn(moved).contains(points), qPrintable(gemrow::TellTurn(moved)));
 }
 
 void TestSpokenTurns::noticesShowNothing_data()
