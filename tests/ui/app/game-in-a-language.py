@@ -13,6 +13,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools"))
 from xsession import (FACE, Display, SessionError, board_cell_centre, close_and_wait,  # noqa: E402
@@ -24,7 +25,8 @@ TITLES = {
     "en": {"setup": "Gemrow settings", "password": "Password", "save": "Save the game to a file",
            "open": "Choose a saved game file", "error": "Gemrow - Error"},
 }
-SETTINGS = b"[Sound]\r\nDelete=0\r\nSelect=0\r\nMove=0\r\nStop=0\r\nResult=0\r\n"
+# The strip alone shows what comes: no landing marker on the board that could pass for a ball.
+SETTINGS = b"[Next]\r\nShowNext=1\r\n[Sound]\r\nDelete=0\r\nSelect=0\r\nMove=0\r\nStop=0\r\nResult=0\r\n"
 PASSWORD = "pw"
 RECORD_SIZE = 394
 
@@ -62,6 +64,8 @@ def run(build, lang, code):
         if free is None:
             raise Failure("no free cell on the board")
         x, y = board_cell_centre(geometry, *free)
+        # Past the double-click time: a second click so soon would be a double click, which selects nothing.
+        time.sleep(0.6)
         display.click(geometry.x + x, geometry.y + y)
         wait_for("the ball to arrive", lambda: display.grab(geometry).at(x, y) != FACE)
 
