@@ -45,10 +45,10 @@ Language DesktopLanguage(const QStringList& uiLanguages)
     for (const QString& entry : uiLanguages) {
         // "ru-RU", "ru_RU.UTF-8" and "ru" alike; the C and POSIX locales name the C language.
         const QLocale::Language language = QLocale(entry).language();
-        if (language == QLocale::Russian)
-            return Language::Russian;
-        if (language == QLocale::English)
-            return Language::English;
+        for (const LanguageRow& row : kLanguages) {
+            if (language == QLocale(QString::fromLatin1(row.code.data(), static_cast<qsizetype>(row.code.size()))).language())
+                return row.language;
+        }
         if (language != QLocale::C && entry != QLatin1String("POSIX"))
             onlyC = false;
     }

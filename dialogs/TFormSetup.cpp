@@ -21,6 +21,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -72,13 +73,15 @@ constexpr Choice kPreviewChoices[] = {
 };
 
 // The languages' entries, the desktop's first; each language is named in itself, whatever the language in use.
-using gemrow::Language;
-using gemrow::LanguageCode;
-constexpr Choice kLanguageChoices[] = {
-    {0, {nullptr, {}, QT_TRANSLATE_NOOP("TFormSetup", "Как на рабочем столе")}, ""},
-    {0, {nullptr, {}, "Русский"}, LanguageCode(Language::Russian)},
-    {0, {nullptr, {}, "English"}, LanguageCode(Language::English)},
-};
+constexpr auto LanguageChoices()
+{
+    std::array<Choice, gemrow::kLanguages.size() + 1> choices{};
+    choices[0] = {0, {nullptr, {}, QT_TRANSLATE_NOOP("TFormSetup", "Как на рабочем столе")}, ""};
+    for (std::size_t i = 0; i < gemrow::kLanguages.size(); ++i)
+        choices[i + 1] = {0, {nullptr, {}, gemrow::kLanguages[i].name.data()}, gemrow::kLanguages[i].code};
+    return choices;
+}
+constexpr auto kLanguageChoices = LanguageChoices();
 
 // The zoom's steps, in the list's order.
 constexpr Choice kZoomChoices[] = {

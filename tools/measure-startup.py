@@ -37,7 +37,7 @@ import struct
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import (SCREEN, SILENCE, Display, SessionError, SinkListener,  # noqa: E402
-                      board_cell_centre, die_with_parent, drive_game, portable_copy, start_x_server, stop)
+                      board_cell_centre, die_with_parent, portable_copy, start_game, start_x_server, stop)
 WINDOW_TIMEOUT = 20.0   # launch to painted window
 STEP_TIMEOUT = 10.0     # each step of driving a window
 IDLE_MEMORY_AFTER = 2.0
@@ -464,6 +464,13 @@ def report(programs, runs):
 
 def main():
     source, build, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    # The game in its own Russian, or in English through its settings; its Setup dialog's title is the language's.
+    language = sys.argv[4] if len(sys.argv) > 4 else "ru"
+    settings = GAME_SETTINGS + (b"[Player]\r\nLanguage=en\r\n" if language == "en" else b"")
+    setup_title = "Gemrow settings" if language == "en" else "Настройки Gemrow"
+
+    def drive_this_game(display, process, window, geometry):
+        return display.click(*start_game(display, process, window, geometry, setup_title))
     verbose = os.environ.get("GEMROW_MEASURE_VERBOSE") == "1"
     shots = os.environ.get("GEMROW_MEASURE_SHOTS")
     if shots:
@@ -481,7 +488,7 @@ def main():
     try:
         # The game reads its settings beside the executable: a copy of its own, with the "Select" cue on and no
         # landing cells on the board, so that every coloured cell after the start is a ball to click.
-        portable_copy(build, workdir, GAME_SETTINGS)
+        portable_copy(build, workdir, settings)
 
         server, display_name = start_x_server()
         display = Display(display_name)
@@ -497,7 +504,7 @@ def main():
         wayland_env = compositor.environment(env)
 
         programs = [
-            Program("Gemrow", [os.path.join(workdir, "gemrow")], "Gemrow", shows_face, drive_game, True, workdir),
+            Program("Gemrow", [os.path.join(workdir, "gemrow")], "Gemrow", shows_face, drive_this_game, True, workdir),
             Program("bare window", [os.path.join(build, "gemrow-bare-window")], "Gemrow bare window",
                     shows_face, drive_bare, True),
             Program("bare, no sound", [os.path.join(build, "gemrow-bare-window-silent")],

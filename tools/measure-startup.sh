@@ -2,7 +2,8 @@
 # Start-up time, memory, idle CPU and the first sound cue's delay of the game against three floors, in one run,
 # on X11 and on Wayland: the bare Qt window (bench/ui/BareWindow.cpp), the same without Qt Multimedia, and
 # Debian's sgt-samegame.
-# Usage: tools/measure-startup.sh [build dir, default build] [runs per program, default 7]
+# Usage: tools/measure-startup.sh [build dir, default build] [runs per program, default 7] [game's language: ru
+# (the default) or en]
 # A relative build dir is looked up from the current directory first, then from the source tree.
 # Everything runs on a private Xvfb, a private headless Weston and a private PulseAudio null sink
 # (tools/with-null-audio.sh); the launches are interleaved, one program on one display server at a time, and
@@ -12,12 +13,13 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-build}
 runs=${2:-7}
+language=${3:-ru}
 case "$build" in
   /*) ;;
   *) if [ -d "$build" ]; then build=$(cd "$build" && pwd); else build="$root/$build"; fi ;;
 esac
-if ! [[ "$runs" =~ ^[1-9][0-9]*$ ]]; then
-  echo "usage: $0 [build dir] [runs per program]" >&2
+if ! [[ "$runs" =~ ^[1-9][0-9]*$ ]] || ! [[ "$language" =~ ^(ru|en)$ ]]; then
+  echo "usage: $0 [build dir] [runs per program] [ru|en]" >&2
   exit 2
 fi
 
@@ -46,4 +48,4 @@ if ! grep -q 'libXtst\.so\.6' <<<"$(ldconfig -p)"; then
   exit 1
 fi
 
-exec "$root/tools/with-null-audio.sh" python3 "$root/tools/measure-startup.py" "$root" "$build" "$runs"
+exec "$root/tools/with-null-audio.sh" python3 "$root/tools/measure-startup.py" "$root" "$build" "$runs" "$language"
