@@ -319,3 +319,25 @@ TEST_F(GamePathsTest, WithoutAHomeNothingIsReadOrWrittenAndEachWriteSaysSo)
 
 } // namespace
 } // namespace gemrow
+
+// The help in a language: the Russian file as the paths name it, another beside it with the language's code before
+// the extension, whatever folders the path passes through.
+TEST(HelpFileInTest, EachLanguageHasItsFileBesideTheRussianOne)
+{
+    const struct {
+        const char* help;
+        gemrow::Language language;
+        const char* expected;
+    } cases[] = {
+        {"/usr/share/gemrow/gemrow.html", gemrow::Language::Russian, "/usr/share/gemrow/gemrow.html"},
+        {"/usr/share/gemrow/gemrow.html", gemrow::Language::English, "/usr/share/gemrow/gemrow_en.html"},
+        {"/home/ann/games/my.game/gemrow.html", gemrow::Language::English, "/home/ann/games/my.game/gemrow_en.html"},
+        {"/opt/g/renamed.copy.html", gemrow::Language::English, "/opt/g/renamed.copy_en.html"},
+        {"/opt/g/gemrow", gemrow::Language::English, "/opt/g/gemrow_en"},
+        {"gemrow.html", gemrow::Language::English, "gemrow_en.html"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.help);
+        EXPECT_EQ(gemrow::HelpFileIn(QString::fromUtf8(c.help), c.language), QString::fromUtf8(c.expected));
+    }
+}
