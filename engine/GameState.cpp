@@ -38,11 +38,13 @@ void TurnState::SetPosition(const BoardPosition& position)
 void TurnState::TakeUndoSnapshot()
 {
     UndoParts(*this) = PositionParts(*this);
+    UndoTally = Tally;
 }
 
 void TurnState::RestoreUndoSnapshot()
 {
     PositionParts(*this) = UndoParts(*this);
+    Tally = UndoTally;
 }
 
 void TurnState::ResetGameStatus()

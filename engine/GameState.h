@@ -60,6 +60,15 @@ struct BoardPosition {
     friend bool operator==(const BoardPosition&, const BoardPosition&) = default;
 };
 
+// What a game has done since it started or was loaded, for its line in the player's history: the moves carried
+// out and the lines removed, with the balls they held. An undo takes them back with the position.
+struct GameTally {
+    std::int32_t Moves = 0;
+    std::int32_t Lines = 0;
+    std::int32_t LineBalls = 0;
+    friend bool operator==(const GameTally&, const GameTally&) = default;
+};
+
 // One hall of fame record; its file layout is the hall of fame file's business.
 struct THallEntry {
     PlayerNameText Name;
@@ -89,6 +98,10 @@ struct TurnState {
     // Kept by arithmetic, never by counting; the end test and the random searches rely on it being exact.
     std::int32_t BallCount = 0;
     std::int32_t UndoBallCount = 0;
+
+    // Not part of the position: a saved game does not keep it, so a loaded game counts from its load.
+    GameTally Tally;
+    GameTally UndoTally;
 
     bool Selected = false;
     std::uint8_t SelCol = 0;

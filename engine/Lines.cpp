@@ -45,6 +45,8 @@ void Engine::RemoveRun(CellPos start, int dcol, int drow, int length)
         m_system.Sleep(kFrameMilliseconds);
     }
     m_state.Score += LinePoints(length);
+    ++m_state.Tally.Lines;
+    m_state.Tally.LineBalls += length;
     m_window.UpdateScoreLabels();
     if (m_state.WantsCue(SoundCue::Delete))
         m_window.PlaySoundCue(SoundCue::Delete);

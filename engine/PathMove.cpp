@@ -89,6 +89,7 @@ bool Engine::FindPathAndMove()
         return false;
 
     m_state.TakeUndoSnapshot();
+    ++m_state.Tally.Moves;
     m_state.Selected = false;
 
     if (!m_state.AnimateMove) {

@@ -36,6 +36,7 @@ void Engine::ForgetUndo()
 void Engine::NewGame()
 {
     m_state.Score = 0;
+    m_state.Tally = {};
     m_window.UpdateScoreLabels();
     m_state.Field = Grid{};
     // Position before colour here; the announcement draws the colour first.

@@ -86,6 +86,7 @@ void RestoreSavedGame(const TSavedGame& game, GameState& state, Engine& engine, 
 {
     state.PlayerName = game.PlayerName;
     state.SetPosition(game);
+    state.Tally = {};
     engine.ForgetUndo();
     state.Selected = false;
     engine.SetGameMenus(true);

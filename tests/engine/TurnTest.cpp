@@ -1,6 +1,8 @@
 // Clicks into turns: selection, the ignored clicks, the order of a turn, the strip click and undo.
 #include "EngineFixture.h"
 
+#include <functional>
+
 namespace gemrow::test {
 namespace {
 
@@ -319,6 +321,76 @@ TEST_F(TurnTest, StripClickDropsWithoutScanKeepingSelectionAndUndo)
     engine.MenuBackClick();
     EXPECT_EQ(CountBalls(st.Field), 8);
     EXPECT_EQ(At(1, 1), 2);
+}
+
+// What a game counts for its history: moves carried out, lines removed and their balls; a blocked move, a strip
+// drop and an undone move count nothing, and an undo takes back the lines of the move it undoes.
+TEST_F(TurnTest, TheTallyCountsMovesAndLinesAndUndoTakesThemBack)
+{
+    constexpr std::string_view kRedsAndAFifth = R"(
+        . . . . . . . . a
+        . . . . . . . . b
+        . . . . . . . . c
+        . . . . . . . . .
+        6 6 6 6 . . 2 . .
+        . . . . . . . . .
+        . . . . 6 . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+    )";
+    constexpr std::string_view kWalledIn = R"(
+        . 3 . . . . . . a
+        3 . . . . . . . b
+        . . . . . . . . c
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . 2
+    )";
+    const struct {
+        const char* name;
+        std::string_view board;
+        std::function<void()> turns;
+        GameTally expected;
+    } cases[] = {
+        {"a line of five", kRedsAndAFifth, [this] { Move(4, 6, 4, 4); }, {1, 1, 5}},
+        {"a move that removes nothing", kRedsAndAFifth, [this] { Move(6, 4, 7, 4); }, {1, 0, 0}},
+        {"two moves, the second a line", kRedsAndAFifth,
+         [this] {
+             Move(6, 4, 7, 4);
+             Move(4, 6, 4, 4);
+         },
+         {2, 1, 5}},
+        {"an undone move", kRedsAndAFifth,
+         [this] {
+             Move(6, 4, 7, 4);
+             engine.MenuBackClick();
+         },
+         {0, 0, 0}},
+        {"an undo after a line", kRedsAndAFifth,
+         [this] {
+             Move(6, 4, 7, 4);
+             Move(4, 6, 4, 4);
+             engine.MenuBackClick();
+         },
+         {1, 0, 0}},
+        {"a strip drop", kRedsAndAFifth, [this] { engine.DrawGridNextBallsClick(); }, {0, 0, 0}},
+        {"a blocked move", kWalledIn, [this] { Move(8, 8, 0, 0); }, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        st = GameState{};
+        ws.ClearLog();
+        // The new announcements come from a seeded generator: three scattered balls, no line of their making.
+        ws.script.clear();
+        ws.Seed(7);
+        SetBoard(c.board);
+        c.turns();
+        EXPECT_EQ(st.Tally, c.expected) << st.Tally.Moves << " moves, " << st.Tally.Lines << " lines, "
+                                        << st.Tally.LineBalls << " balls";
+    }
 }
 
 TEST_F(TurnTest, StripClickOutsidePlayDoesNothing)

@@ -75,10 +75,13 @@ TEST(RestoreSavedGame, ReplacesTheGameAndLeavesItPausedAtItsStoredTime)
         st.Selected = true;
         st.UndoAvailable = true;
         st.Field[8][8] = 7;
+        st.Tally = GameTally{12, 3, 16};
         test::RecordingServices services(st);
         Engine engine(st, services, services);
 
         RestoreSavedGame(game, st, engine, 3.0);
+        // A saved game keeps no tally: the loaded one counts from its load.
+        EXPECT_EQ(st.Tally, GameTally{});
         EXPECT_EQ(st.PlayerName, game.PlayerName);
         EXPECT_EQ(st.Field, game.Field);
         EXPECT_EQ(st.BallCount, 1);
