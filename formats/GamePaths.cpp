@@ -115,6 +115,7 @@ GamePaths DecideGamePaths(const QString& executable, const PathEnvironment& envi
         const QDir beside(layout.data);
         paths.settings = PlayerFile(beside.filePath(layout.stem + QStringLiteral(".ini")));
         paths.hallOfFame = PlayerFile(beside.filePath(layout.stem + QStringLiteral(".hof")));
+        paths.history = PlayerFile(beside.filePath(layout.stem + QStringLiteral(".history")));
         paths.dialogFolder = layout.data;
         return paths;
     }
@@ -126,8 +127,10 @@ GamePaths DecideGamePaths(const QString& executable, const PathEnvironment& envi
     // its message rather than land in whatever folder the program was started from.
     if (!config.isEmpty())
         paths.settings = PlayerFile(config + QStringLiteral("/gemrow/gemrow.ini"), MissingFolders::Make);
-    if (!data.isEmpty())
+    if (!data.isEmpty()) {
         paths.hallOfFame = PlayerFile(data + QStringLiteral("/gemrow/gemrow.hof"), MissingFolders::Make);
+        paths.history = PlayerFile(data + QStringLiteral("/gemrow/gemrow.history"), MissingFolders::Make);
+    }
 
     // The dialogs only look: neither folder is ever made for them.
     const QString documents = DocumentsFolder(config, home);

@@ -25,7 +25,7 @@ struct PathEnvironment {
     static PathEnvironment OfThisProcess();
 };
 
-// One of the files the game keeps for the player: the settings or the hall of fame. Made from a bare path, it
+// One of the files the game keeps for the player: the settings, the hall of fame or the game history. Made from a bare path, it
 // is a file whose folder must be there already.
 struct PlayerFile {
     PlayerFile(QString path = {}, MissingFolders folders = MissingFolders::Fail)
@@ -42,6 +42,7 @@ struct GamePaths : WindowPaths {
     bool installed = false;
     PlayerFile settings;   // gemrow.ini
     PlayerFile hallOfFame; // gemrow.hof
+    PlayerFile history;    // gemrow.history, beside the hall of fame
 };
 
 // The decision itself, from the program's own file and the environment, nothing else of the process. The

@@ -4,6 +4,7 @@
 
 #include "FileFaults.h"
 #include "HallFile.h"
+#include "HistoryFile.h"
 #include "SettingsFile.h"
 
 #include <QDirIterator>
@@ -88,11 +89,13 @@ TEST_F(GamePathsTest, APortableCopyKeepsEverythingBesideItsExecutable)
         EXPECT_FALSE(paths.installed);
         EXPECT_EQ(paths.settings.path, beside + ".ini");
         EXPECT_EQ(paths.hallOfFame.path, beside + ".hof");
+        EXPECT_EQ(paths.history.path, beside + ".history");
         EXPECT_EQ(paths.help, beside + ".html");
         EXPECT_EQ(paths.dialogFolder, At(c.folder));
         // Its folder is there: a write that finds it gone fails as it always did.
         EXPECT_EQ(paths.settings.folders, MissingFolders::Fail);
         EXPECT_EQ(paths.hallOfFame.folders, MissingFolders::Fail);
+        EXPECT_EQ(paths.history.folders, MissingFolders::Fail);
     }
 }
 
@@ -135,11 +138,14 @@ TEST_F(GamePathsTest, AnInstalledCopyFollowsTheXdgVariables)
         EXPECT_TRUE(paths.installed);
         EXPECT_EQ(paths.settings.path, Expand(c.settings));
         EXPECT_EQ(paths.hallOfFame.path, Expand(c.hall));
+        // The history keeps the hall of fame company, under the same name.
+        EXPECT_EQ(paths.history.path, c.hall ? Expand(c.hall).replace(".hof", ".history") : QString());
         if (c.settings) {
             EXPECT_EQ(paths.settings.folders, MissingFolders::Make);
         }
         if (c.hall) {
             EXPECT_EQ(paths.hallOfFame.folders, MissingFolders::Make);
+            EXPECT_EQ(paths.history.folders, MissingFolders::Make);
         }
         EXPECT_EQ(paths.help, InstalledData() + "/gemrow.html");
     }
@@ -209,6 +215,8 @@ TEST_F(GamePathsTest, TheFirstWritesMakeThePlayersFoldersAndASecondStartReadsThe
     std::array<THallEntry, kHallSlotsWithNewcomer> table;
     table.fill(THallEntry{PlayerNameText::FromBytes("Installed"), 25, 0.01});
     ASSERT_TRUE(WriteHallFile(paths.hallOfFame.path, table, paths.hallOfFame.folders));
+    const HistoryGame game{LocalTime{2026, 12, 17, 21, 5, 9, 180}, "Installed", 25, 60, 9, 1, 5, GameEndKind::Full};
+    ASSERT_EQ(AppendToHistory(paths.history.path, game, paths.history.folders), HistoryWrite::Written);
 
     // Every folder made is the player's alone, as the XDG base directories ask.
     for (const char* folder : {".config", ".config/gemrow", ".local", ".local/share", ".local/share/gemrow"}) {
@@ -229,6 +237,7 @@ TEST_F(GamePathsTest, TheFirstWritesMakeThePlayersFoldersAndASecondStartReadsThe
     const HallFileContent hall = ReadHallFile(again.hallOfFame.path);
     ASSERT_EQ(hall.status, HallFileStatus::Loaded);
     EXPECT_EQ(hall.records[0].Points, 25);
+    EXPECT_EQ(ReadHistoryFile(again.history.path).content.games, std::vector<HistoryGame>{game});
 }
 
 // Tests run as root, which no permission stops: a file stands where a folder should be made.
@@ -310,6 +319,8 @@ TEST_F(GamePathsTest, WithoutAHomeNothingIsReadOrWrittenAndEachWriteSaysSo)
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->text, QStringLiteral("Unable to write the settings: there is no home folder to keep them in"));
         EXPECT_FALSE(WriteHallFile(paths.hallOfFame.path, {}, paths.hallOfFame.folders));
+        EXPECT_EQ(ReadHistoryFile(paths.history.path).content.kind, HistoryFileKind::Empty);
+        EXPECT_EQ(AppendToHistory(paths.history.path, HistoryGame{}, paths.history.folders), HistoryWrite::Failed);
         // A relative path handed in by mistake makes no folders here either.
         EXPECT_FALSE(ReplaceFileContents(QStringLiteral("gemrow/gemrow.hof"), "x", MissingFolders::Make));
 

@@ -1,12 +1,13 @@
 // Writes the fuzz targets' seed corpora with the game's own writers: settings files from the settings
-// dialog's writer, hall of fame tables after real games, and games saved part-way with clicks to play on;
-// then, made from those, the damaged and foreign files the unit tests build, so that the corpus replays
-// reach the readers' refusals too.
+// dialog's writer, hall of fame tables after real games, games saved part-way with clicks to play on, and
+// game histories added to game by game; then, made from those, the damaged and foreign files the unit tests
+// build, so that the corpus replays reach the readers' refusals too.
 #include "Cp1251.h"
 #include "Engine.h"
 #include "FuzzSupport.h"
 #include "HallFile.h"
 #include "HallTable.h"
+#include "HistoryFile.h"
 #include "SavedGameFile.h"
 #include "SettingsFile.h"
 
@@ -335,6 +336,62 @@ void DamagedSavedGameSeeds()
         Put("savedgame", QString::fromLatin1(name), bytes);
 }
 
+// Histories added to game by game as the game adds them, then lines damaged every way the reader refuses, and
+// files of another version or no header of ours.
+void HistorySeeds()
+{
+    const QString path = ScratchFile("seed.history");
+    const auto added = [&](int games) {
+        QFile::remove(path);
+        const char* const players[] = {"Иван", "Ann", "", "Абвгдеёжзийклмнопрст"};
+        const int offsets[] = {180, -330, 0, 840, -840};
+        const GameEndKind ends[] = {GameEndKind::Full, GameEndKind::Ended, GameEndKind::Day};
+        for (int i = 0; i < games; ++i) {
+            const HistoryGame game{LocalTime{2026, 12, 1 + i % 28, i % 24, i % 60, (i * 7) % 60, offsets[i % 5]},
+                                   players[i % 4], 40 + (i * 37) % 90, 60 + i * 13, 20 + i, i % 7, (i % 7) * 5,
+                                   ends[i % 3]};
+            FUZZ_CHECK(AppendToHistory(path, game) == HistoryWrite::Written);
+        }
+        return ReadFile(path);
+    };
+    const QByteArray one = added(1);
+    const QByteArray many = added(24);
+    const QByteArray header(kHistoryHeader.data(), static_cast<qsizetype>(kHistoryHeader.size()));
+    const QByteArray line = one.sliced(header.size());
+    const QByteArray good = line.chopped(1);
+    const auto field = [&](int index, const QByteArray& value) {
+        QList<QByteArray> fields = good.split('\t');
+        fields[index] = value;
+        return fields.join('\t') + '\n';
+    };
+    const std::pair<const char*, QByteArray> seeds[] = {
+        {"one-game.history", one},
+        {"twenty-four-games.history", many},
+        {"header-only.history", header},
+        {"no-final-newline.history", many.chopped(1)},
+        {"damaged-empty.history", QByteArray()},
+        {"damaged-fields.history",
+         header + line + "\n" + good + "\tfull\n" + good.left(good.lastIndexOf('\t')) + "\n" + field(2, "-1")
+             + field(3, "9223372036854775808") + field(4, "0x10") + field(5, " 5") + field(6, "") + field(7, "won")
+             + line},
+        {"damaged-times.history",
+         header + field(0, "2026-02-30T21:05:09+03:00") + field(0, "2026-12-17T21:05:09Z")
+             + field(0, "2026-12-17T24:00:00+03:00") + field(0, "2026-12-17T21:05:09+14:01")
+             + field(0, "2026-12-17T21:05:09-00:00") + line},
+        {"damaged-utf8.history",
+         header + field(1, "\xC0\xAF") + field(1, "\xED\xA0\x80") + field(1, "\xF4\x90\x80\x80")
+             + field(1, "\xD0") + field(1, "\xC8\xE2\xE0\xED") + line},
+        {"damaged-long-line.history", header + field(1, QByteArray(1000, 'n')) + line},
+        {"damaged-crlf.history", header + good + "\r\n" + good + "\r\n"},
+        {"foreign-version-2.history", "gemrow-history\t2\n" + line},
+        {"foreign-header-crlf.history", "gemrow-history\t1\r\n" + line},
+        {"foreign-text.history", "Dear diary,\nno games today\n"},
+        {"foreign-no-header.history", line + line},
+    };
+    for (const auto& [name, bytes] : seeds)
+        Put("history", QString::fromLatin1(name), bytes);
+}
+
 } // namespace
 } // namespace gemrow::fuzz
 
@@ -350,5 +407,6 @@ int main(int argc, char** argv)
     gemrow::fuzz::DamagedSettingsSeeds();
     gemrow::fuzz::DamagedHallSeeds();
     gemrow::fuzz::DamagedSavedGameSeeds();
+    gemrow::fuzz::HistorySeeds();
     return 0;
 }
