@@ -3,6 +3,8 @@
 
 #include "GameCaption.h"
 #include "GameResult.h"
+#include "HistoryFile.h"
+#include "HistoryMessages.h"
 #include "PlayTime.h"
 #include "TFormTop10.h"
 #include "WindowLook.h"
@@ -27,9 +29,10 @@ QLabel* ResultLabel(QWidget* parent, const char* name, int top, int pixels, QCol
 } // namespace
 
 TFormResult::TFormResult(gemrow::GameState& state, gemrow::WindowServices& services, const gemrow::PlayClock& clock,
-                         TFormTop10& top10, QWidget* mainWindow)
+                         TFormTop10& top10, const ResultHistory& history, QWidget* mainWindow)
     : GameDialog(mainWindow, "FormResult", QSize(202, 126)), m_state(state), m_services(services), m_clock(clock),
-      m_top10(top10), m_mainWindow(mainWindow)
+      m_top10(top10), m_system(history.system), m_messages(history.messages), m_history(history.file),
+      m_mainWindow(mainWindow)
 {
     RetranslateUi();
 }
@@ -58,11 +61,31 @@ void TFormResult::FormShow()
 {
     const gemrow::GameResult result = gemrow::RecordResult(m_state, m_clock.PlayTime());
     m_result = result;
+    // Kept in the history as the hall of fame considers it: every game that ends, entered or not.
+    m_historyWrite = gemrow::AppendToHistory(m_history.path, HistoryRecord(result), m_history.folders);
     ShowResult();
     m_services.UpdateScoreLabels();
     const gemrow::SoundCue cue = result.EnteredTheTen() ? gemrow::SoundCue::Victory : gemrow::SoundCue::Fail;
     if (m_state.WantsCue(cue))
         m_services.PlaySoundCue(cue);
+}
+
+gemrow::HistoryGame TFormResult::HistoryRecord(const gemrow::GameResult& result)
+{
+    gemrow::HistoryGame game;
+    game.ended = m_system.LocalNow();
+    game.player = gemrow::HistoryPlayerName(m_state.PlayerName.View());
+    game.score = result.Score;
+    game.playSeconds = gemrow::WholeSeconds(result.PlayTime).value_or(0);
+    game.moves = m_state.Tally.Moves;
+    game.lines = m_state.Tally.Lines;
+    game.lineBalls = m_state.Tally.LineBalls;
+    switch (m_state.Ending) {
+    case gemrow::GameEnding::BoardFull: game.end = gemrow::GameEndKind::Full; break;
+    case gemrow::GameEnding::EndCommand: game.end = gemrow::GameEndKind::Ended; break;
+    case gemrow::GameEnding::DayOver: game.end = gemrow::GameEndKind::Day; break;
+    }
+    return game;
 }
 
 void TFormResult::RetranslateUi()
@@ -111,4 +134,13 @@ void TFormResult::FormClose()
     if (m_mainWindow)
         m_mainWindow->setWindowTitle(gemrow::GameCaption());
     m_top10.exec();
+    // After the hall of fame, once a run: the game goes on without its history.
+    if (m_historyWrite == gemrow::HistoryWrite::Failed && !m_toldFailedHistory) {
+        m_toldFailedHistory = true;
+        m_messages.ShowError(gemrow::HistoryWriteFailedMessage());
+    }
+    if (m_historyWrite == gemrow::HistoryWrite::OtherVersion && !m_toldOtherHistory) {
+        m_toldOtherHistory = true;
+        m_messages.ShowWarning(gemrow::HistoryOtherVersionMessage());
+    }
 }

@@ -47,7 +47,8 @@ public:
     // Ball placement and the end of a game.
     void NewGame();
     void DropNextBalls();
-    void EndGame();
+    // The board's own end is a full board; the window ends a game by the player's command or the day's limit.
+    void EndGame(GameEnding ending = GameEnding::BoardFull);
 
     // Path search and movement.
     bool FindPathAndMove();

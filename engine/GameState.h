@@ -48,6 +48,10 @@ struct CellPos {
 
 enum class Status : std::int32_t { Idle = 0, Playing = 1, Paused = 2, Over = 3 };
 
+// How a game came to its end: no room on the board for the next balls, the player's end command, or a whole day of
+// play.
+enum class GameEnding { BoardFull, EndCommand, DayOver };
+
 // The board, the announcement and the counters at one moment: what an undo takes back, a saved game keeps and a
 // spoken turn compares. The members carry the game state's names for the same things.
 struct BoardPosition {
@@ -102,6 +106,8 @@ struct TurnState {
     // Not part of the position: a saved game does not keep it, so a loaded game counts from its load.
     GameTally Tally;
     GameTally UndoTally;
+    // How the last game ended; meaningful once it is over.
+    GameEnding Ending = GameEnding::BoardFull;
 
     bool Selected = false;
     std::uint8_t SelCol = 0;

@@ -92,8 +92,9 @@ void Engine::DropNextBalls()
     GenerateNextBalls();
 }
 
-void Engine::EndGame()
+void Engine::EndGame(GameEnding ending)
 {
+    m_state.Ending = ending;
     m_window.StopGameTimer();
     ForgetUndo();
     m_state.EndPlaying();

@@ -1,6 +1,8 @@
 // What the rules ask of the system rather than of the window: waiting, the time and chance.
 #pragma once
 
+#include "LocalTime.h"
+
 namespace gemrow {
 
 // Every call comes from the UI thread inside the handler that runs the rule.
@@ -18,6 +20,9 @@ public:
     // Seeds that generator afresh, as the main window does once when it is created. Services whose chance is
     // scripted or fixed by a seed of their own keep it.
     virtual void Randomize() {}
+    // The wall clock's local date and time with its UTC offset, for what the player keeps of a game (its history).
+    // Services that keep no wall clock (a test's, a tool's) give the epoch.
+    virtual LocalTime LocalNow() { return {}; }
 };
 
 } // namespace gemrow

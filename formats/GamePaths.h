@@ -25,24 +25,12 @@ struct PathEnvironment {
     static PathEnvironment OfThisProcess();
 };
 
-// One of the files the game keeps for the player: the settings, the hall of fame or the game history. Made from a bare path, it
-// is a file whose folder must be there already.
-struct PlayerFile {
-    PlayerFile(QString path = {}, MissingFolders folders = MissingFolders::Fail)
-        : path(std::move(path)), folders(folders)
-    {
-    }
-    QString path; // empty when there is nowhere to keep it: no home folder and no XDG folder either
-    MissingFolders folders;
-};
-
 // The windows' paths, and the player's files, which the settings and hall of fame dialogs read as they are made.
 struct GamePaths : WindowPaths {
     // The program found itself inside an installation; nothing is ever written there.
     bool installed = false;
     PlayerFile settings;   // gemrow.ini
     PlayerFile hallOfFame; // gemrow.hof
-    PlayerFile history;    // gemrow.history, beside the hall of fame
 };
 
 // The decision itself, from the program's own file and the environment, nothing else of the process. The

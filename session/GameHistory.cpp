@@ -211,7 +211,7 @@ std::int64_t UtcSeconds(const LocalTime& t)
            - std::int64_t{t.offsetMinutes} * 60;
 }
 
-LocalTime LocalNow()
+LocalTime SystemLocalTime()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

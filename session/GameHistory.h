@@ -16,6 +16,8 @@
 // Every number is a non-negative decimal integer without sign or blanks, within its field's type.
 #pragma once
 
+#include "LocalTime.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -40,18 +42,6 @@ std::string_view EndKindWord(GameEndKind kind);
 std::optional<GameEndKind> EndKindOfWord(std::string_view word);
 
 // A moment as the player's clock showed it, with the offset from UTC in effect then (+180 for +03:00).
-struct LocalTime {
-    int year = 1970;
-    int month = 1;
-    int day = 1;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    int offsetMinutes = 0;
-
-    friend bool operator==(const LocalTime&, const LocalTime&) = default;
-};
-
 // Years 0000 to 9999, real days of the month (29 February in leap years only), hours 0 to 23, seconds 0 to 59
 // and an offset within ±14:00, as the file takes them.
 bool IsValidLocalTime(const LocalTime& time);
@@ -60,7 +50,7 @@ bool IsValidLocalTime(const LocalTime& time);
 std::int64_t UtcSeconds(const LocalTime& time);
 
 // This moment on the system's clock, in the system's time zone.
-LocalTime LocalNow();
+LocalTime SystemLocalTime();
 
 // "2026-12-17T21:05:09+03:00"; a time IsValidLocalTime refuses gives what ParseIsoTime refuses too.
 std::string FormatIsoTime(const LocalTime& time);

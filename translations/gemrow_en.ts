@@ -124,6 +124,10 @@
         <comment>the best result&apos;s player name and play time</comment>
         <translation>%1 - %2</translation>
     </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
 </context>
 <context>
     <name>TFormPass</name>
@@ -269,6 +273,137 @@
     <message>
         <source>Настройки Gemrow</source>
         <translation>Gemrow settings</translation>
+    </message>
+</context>
+<context>
+    <name>TFormStats</name>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Счёт</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Ходы</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>Линии</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Конец</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Поле заполнено</source>
+        <translation>Board full</translation>
+    </message>
+    <message>
+        <source>Закончена</source>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>Сутки игры</source>
+        <translation>A day of play</translation>
+    </message>
+    <message>
+        <source>Статистика Gemrow</source>
+        <translation>Gemrow statistics</translation>
+    </message>
+    <message>
+        <source>Игрок:</source>
+        <translation>Player:</translation>
+    </message>
+    <message>
+        <source>Сыграно игр:</source>
+        <translation>Games played:</translation>
+    </message>
+    <message>
+        <source>Лучший счёт:</source>
+        <translation>Best score:</translation>
+    </message>
+    <message>
+        <source>Средний счёт:</source>
+        <translation>Average score:</translation>
+    </message>
+    <message>
+        <source>Медиана счёта:</source>
+        <translation>Median score:</translation>
+    </message>
+    <message>
+        <source>Среднее время игры:</source>
+        <translation>Average play time:</translation>
+    </message>
+    <message>
+        <source>Очков в минуту:</source>
+        <translation>Points per minute:</translation>
+    </message>
+    <message>
+        <source>Игр за последние 7 дней:</source>
+        <translation>Games in the last 7 days:</translation>
+    </message>
+    <message>
+        <source>Игры</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Сколько игр набрали какой счёт</source>
+        <translation>How many games scored how much</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Все игроки</source>
+        <translation>All players</translation>
+    </message>
+    <message>
+        <source>Гистограмма счёта</source>
+        <translation>Histogram of the scores</translation>
+    </message>
+    <message>
+        <source>Пропущено повреждённых строк файла: %1</source>
+        <translation>Damaged lines of the file skipped: %1</translation>
+    </message>
+    <message>
+        <source>Сыграно игр: %1.</source>
+        <translation>Games played: %1.</translation>
+    </message>
+    <message>
+        <source>За последние 10 игр средний счёт вырос с %1 до %2.</source>
+        <translation>Over the last 10 games the average score rose from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>За последние 10 игр средний счёт упал с %1 до %2.</source>
+        <translation>Over the last 10 games the average score fell from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>За последние 10 игр средний счёт не изменился: %1.</source>
+        <translation>Over the last 10 games the average score stayed at %1.</translation>
+    </message>
+    <message>
+        <source>Удалить из истории все игры всех игроков?</source>
+        <translation>Remove every player&apos;s games from the history?</translation>
+    </message>
+    <message>
+        <source>Удалить из истории все игры игрока %1?</source>
+        <translation>Remove all of %1&apos;s games from the history?</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
     </message>
 </context>
 <context>
@@ -471,6 +606,17 @@
     <message>
         <source>Файл справки не найден: %1</source>
         <translation>Help file not found: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gemrow::HistoryMessages</name>
+    <message>
+        <source>Не удалось записать историю игр в файл!</source>
+        <translation>Could not write the game history to a file!</translation>
+    </message>
+    <message>
+        <source>История игр записана другой версией программы: новые игры в неё не добавляются.</source>
+        <translation>The game history was written by another version of the program: no games are added to it.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <memory>
@@ -45,9 +47,12 @@ class TestFormResult : public test::DialogFileTest {
 
 private:
     struct Fixture {
-        Fixture(MessageBoxes& messages, const QString& path, const QByteArray& file)
+        // The history lies beside the hall of fame file, unless the test puts it elsewhere.
+        Fixture(MessageBoxes& messages, const QString& path, const QByteArray& file, QString history = {})
             : services(state), clock(state, services)
         {
+            if (history.isEmpty())
+                history = QFileInfo(path).dir().filePath(QStringLiteral("gemrow.history"));
             if (!file.isEmpty())
                 test::WriteAll(path, file);
             mainWindow.setWindowTitle(QStringLiteral("Gemrow - 0:05:00"));
@@ -55,7 +60,9 @@ private:
             state.GameStatus = Status::Over;
             state.SoundResult = true;
             top10 = std::make_unique<TFormTop10>(state, services, path, messages, &mainWindow);
-            result = std::make_unique<TFormResult>(state, services, clock, *top10, &mainWindow);
+            result = std::make_unique<TFormResult>(
+                state, services, clock, *top10, TFormResult::ResultHistory{PlayerFile(history), services, messages},
+                &mainWindow);
             top10->EnsureControls();
             result->EnsureControls();
             services.ClearLog();
@@ -145,6 +152,43 @@ private slots:
             QVERIFY(!QFile::exists(Path()));
         }
         QVERIFY(messages->texts.isEmpty());
+    }
+
+    // Every finished game is kept in the history as the hall of fame considers it, entered or not, with its tally
+    // and how it ended; one the file cannot take is told once a run, after the hall of fame.
+    void eachGameIsKeptInTheHistory()
+    {
+        Fixture f(*messages, Path(), {});
+        f.EndAfter(15, 3600 + 65.4);
+        f.state.Tally = GameTally{40, 3, 16};
+        f.state.Ending = GameEnding::EndCommand;
+        test::CloseWhenShown(*f.result, QDialog::Accepted, [&] { test::CloseWhenShown(*f.top10); });
+        f.result->exec();
+        f.EndAfter(0, 5);
+        f.state.Tally = GameTally{};
+        f.state.Ending = GameEnding::DayOver;
+        test::CloseWhenShown(*f.result, QDialog::Accepted, [&] { test::CloseWhenShown(*f.top10); });
+        f.result->exec();
+        QCOMPARE(test::ReadAll(m_dir->filePath(QStringLiteral("gemrow.history"))),
+                 QByteArray("gemrow-history\t1\n"
+                            "1970-01-01T00:00:00+00:00\tNewcomer\t15\t3665\t40\t3\t16\tended\n"
+                            "1970-01-01T00:00:00+00:00\tNewcomer\t0\t5\t0\t0\t0\tday\n"));
+    }
+
+    void aHistoryThatCannotBeWrittenIsToldOnce()
+    {
+        const QString nowhere = m_dir->filePath(QStringLiteral("missing/gemrow.history"));
+        messages->Expect({test::ErrorBox(QStringLiteral("Не удалось записать историю игр в файл!"))});
+        Fixture f(*messages, Path(), {}, nowhere);
+        for (int game = 0; game < 2; ++game) {
+            f.EndAfter(game, 10);
+            // The message shows after the hall of fame, which is closed by then.
+            test::CloseWhenShown(*f.result, QDialog::Accepted, [&] {
+                test::CloseWhenShown(*f.top10, QDialog::Accepted, [&, game] { QCOMPARE(messages->texts.size(), game); });
+            });
+            f.result->exec();
+        }
+        QVERIFY(!QFileInfo::exists(nowhere));
     }
 
     void labelsShowScoreAndTime()

@@ -43,7 +43,7 @@ void CheckWrittenAgain(const std::vector<HistoryGame>& games)
 
 void CheckFigures(const std::vector<HistoryGame>& games)
 {
-    const HistoryFigures figures = FiguresOf(games, LocalNow());
+    const HistoryFigures figures = FiguresOf(games, SystemLocalTime());
     FUZZ_CHECK(figures.games == games.size());
     FUZZ_CHECK(figures.lastSevenDays <= games.size());
     for (const HistoryGame& game : games)

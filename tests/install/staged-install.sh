@@ -88,10 +88,11 @@ run() {
 }
 run firstStart
 # Qt's file dialog and the sound library keep files of their own in the home folder; the game's folders hold
-# its two files and nothing else (no temporary left behind).
+# its files and nothing else (no temporary left behind): the settings, the hall of fame and, the game having
+# ended, its history beside it.
 [ "$(ls -A "$home/.config/gemrow" 2>/dev/null)" = gemrow.ini ] || fail "no gemrow.ini alone in ~/.config/gemrow"
-[ "$(ls -A "$home/.local/share/gemrow" 2>/dev/null)" = gemrow.hof ] ||
-  fail "no gemrow.hof alone in ~/.local/share/gemrow"
+[ "$(ls -A "$home/.local/share/gemrow" 2>/dev/null | tr '\n' ' ')" = "gemrow.history gemrow.hof " ] ||
+  fail "not gemrow.hof and gemrow.history alone in ~/.local/share/gemrow"
 run secondStart
 
 echo "== The installed game itself under X11: its window's class is the desktop entry's StartupWMClass"

@@ -135,7 +135,7 @@ TEST(HistoryTimeTest, CountsSecondsInUtcWhateverTheOffset)
 
 TEST(HistoryTimeTest, NowIsATimeTheFileTakes)
 {
-    const LocalTime now = LocalNow();
+    const LocalTime now = SystemLocalTime();
     EXPECT_TRUE(IsValidLocalTime(now)) << FormatIsoTime(now);
     EXPECT_GT(UtcSeconds(now), 1'700'000'000);
 }

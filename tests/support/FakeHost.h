@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <deque>
@@ -36,7 +37,10 @@ public:
         return std::uniform_int_distribution<int>(0, bound - 1)(generator);
     }
 
+    LocalTime LocalNow() override { return wallClock; }
+
     double now = 1.0; // days
+    LocalTime wallClock{2026, 12, 17, 21, 5, 9, 180};
     std::deque<int> script;
     std::mt19937 generator{20260514};
 };
@@ -89,9 +93,12 @@ struct FakeHost {
     RecordedLinks links;
     RecordedHelp help;
     RecordedSounds sounds;
+    // Each game a test ends is kept in a history of its own, gone with the test.
+    QTemporaryDir historyFolder;
     WindowPaths paths{.help = QStringLiteral("/nowhere/help/gemrow.html"),
                       .soundPlugin = QStringLiteral("/nowhere/lib/gemrow-sound.so"),
-                      .dialogFolder = QStringLiteral("/nowhere/documents")};
+                      .dialogFolder = QStringLiteral("/nowhere/documents"),
+                      .history = PlayerFile(historyFolder.filePath(QStringLiteral("gemrow.history")))};
 };
 
 } // namespace gemrow::test

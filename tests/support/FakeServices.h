@@ -39,8 +39,16 @@ public:
         texts << text;
         shown << MessageLine(kind, caption, text);
     }
+    // Each question is recorded with its caption, and answered with `answer`.
+    bool Confirm(const QString& caption, const QString& question) override
+    {
+        questions << caption + QStringLiteral(": ") + question;
+        return answer;
+    }
 
     std::vector<MessageKind> kinds;
+    QStringList questions;
+    bool answer = true;
     QStringList captions;
     QStringList texts;
     QStringList shown; // each box whole, as MessageLine puts it

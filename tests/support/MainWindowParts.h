@@ -49,6 +49,7 @@ inline MainWindowParts FindMainWindowParts(const QWidget& window)
     find(parts.MenuSetup, "MenuSetup");
     find(parts.MenuHelp, "MenuHelp");
     find(parts.MenuTop10, "MenuTop10");
+    find(parts.MenuStats, "MenuStats");
     find(parts.MenuViewHelp, "MenuViewHelp");
     find(parts.MenuAbout, "MenuAbout");
     return parts;

@@ -134,6 +134,8 @@ bool SaveWindowShots(const QString& folder, const QString& helpFile)
     shots.Save(help, QStringLiteral("HelpScore"));
     help.close();
 
+    shots.Modal([&] { ui.MenuStats->trigger(); });
+
     // The result, then the hall of fame it opens as it closes: the game ended from the menu.
     shots.Modal([&] { ui.MenuEnd->trigger(); });
     return shots.AllSaved();

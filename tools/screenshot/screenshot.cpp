@@ -9,6 +9,7 @@
 #include "Forms.h"
 #include "GameApplication.h"
 #include "GameLanguage.h"
+#include "HistoryFile.h"
 #include "GamePaths.h"
 #include "LongestRun.h"
 #include "MainWindowParts.h"
@@ -66,6 +67,31 @@ Move ChooseMove(const GameState& state)
     return best;
 }
 
+// Five weeks of a player getting better, the same on every run: three dozen games ending on 17 December 2026,
+// their scores rising with the ups and downs of real play, under the default name.
+bool WriteSampleHistory(const QString& path)
+{
+    std::mt19937 random(20261217);
+    QByteArray text(kHistoryHeader.data(), static_cast<qsizetype>(kHistoryHeader.size()));
+    constexpr int kGames = 36;
+    for (int i = 0; i < kGames; ++i) {
+        HistoryGame game;
+        const int day = 12 + i;
+        game.ended = {2026, day <= 30 ? 11 : 12, day <= 30 ? day : day - 30, 19 + i % 4, (i * 17) % 60, (i * 31) % 60, 180};
+        game.player = HistoryPlayerName(kDefaultPlayerName);
+        game.score = std::max(0, 20 + i * 3 / 2 + std::uniform_int_distribution<int>(-18, 18)(random));
+        game.playSeconds = 240 + game.score * 9 + std::uniform_int_distribution<int>(0, 300)(random);
+        game.lines = game.score / 6 + 1;
+        game.lineBalls = game.lines * 5 + game.score % 3;
+        game.moves = game.lines * 4 + 30 + std::uniform_int_distribution<int>(0, 20)(random);
+        game.end = i % 9 == 4 ? GameEndKind::Ended : GameEndKind::Full;
+        const std::string line = HistoryLine(game);
+        text.append(line.data(), static_cast<qsizetype>(line.size()));
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
 // The same game on every run, played at once: a fixed seed, no waits, the desktop's clock.
 class SeededSystem final : public SystemServices {
 public:
@@ -76,6 +102,8 @@ public:
         return bound <= 1 ? 0 : std::uniform_int_distribution<int>(0, bound - 1)(m_random);
     }
     void Randomize() override { m_random.seed(20261216); }
+    // The evening the sample history ends.
+    LocalTime LocalNow() override { return {2026, 12, 17, 23, 30, 0, 180}; }
 
 private:
     DesktopSystemServices m_clock;
@@ -124,9 +152,12 @@ int main(int argc, char* argv[])
     }
     SeededSystem system;
     DesktopHost desktop(ThisProgramPaths());
+    // The games the pictures end are kept in a history of their own, not the player's.
+    WindowPaths paths = desktop.Services().paths;
+    paths.history = PlayerFile(files.filePath("gemrow.history"));
     const HostServices real = desktop.Services();
     CreateForms(files.filePath("gemrow.ini"), files.filePath("gemrow.hof"),
-                {system, real.messages, real.files, real.links, real.help, real.sounds, real.paths});
+                {system, real.messages, real.files, real.links, real.help, real.sounds, paths});
     TFormMain& window = *FormMain;
     window.show();
 
@@ -155,6 +186,8 @@ int main(int argc, char* argv[])
         test::ClickCell(*ui.DrawGridGameField, next.fromCol, next.fromRow);
     window.setWindowTitle(QStringLiteral("Gemrow - 0:04:27"));
 
+    if (windows && !WriteSampleHistory(paths.history.path))
+        return 1;
     const bool saved = windows ? SaveWindowShots(QString::fromLocal8Bit(output), QString::fromLocal8Bit(argv[3]))
                                : window.grab().save(QString::fromLocal8Bit(output));
     DestroyForms();

@@ -1,4 +1,5 @@
-// The program's six windows, each created once at start-up and reached through one process-wide reference.
+// The program's six windows, each created once at start-up and reached through one process-wide reference, and
+// the statistics dialog, created when it is first opened.
 #pragma once
 
 #include "GameDialogs.h"
@@ -11,6 +12,7 @@ class TFormAbout;
 class TFormSetup;
 class TFormTop10;
 class TFormResult;
+class TFormStats;
 
 extern TFormMain* FormMain;
 extern TFormPass* FormPass;
@@ -18,6 +20,7 @@ extern TFormAbout* FormAbout;
 extern TFormSetup* FormSetup;
 extern TFormTop10* FormTop10;
 extern TFormResult* FormResult;
+extern TFormStats* FormStats;
 
 namespace gemrow {
 
@@ -26,7 +29,8 @@ namespace gemrow {
 // The windows keep host's services until DestroyForms; FormMain opens the dialogs through FormDialogs.
 void CreateForms(const PlayerFile& settings, const PlayerFile& hallOfFame, HostServices host);
 
-// The five dialogs as their references name them at the moment a window asks.
+// The dialogs as their references name them at the moment a window asks; the statistics dialog is made then, the
+// first time.
 GameDialogs& FormDialogs();
 
 // Destroys them in the reverse order, so no dialog outlives the game state it refers to.

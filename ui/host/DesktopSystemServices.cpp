@@ -2,6 +2,7 @@
 #include "DesktopSystemServices.h"
 
 #include "Days.h"
+#include "GameHistory.h"
 
 #include <QThread>
 
@@ -31,6 +32,11 @@ int DesktopSystemServices::RandomBelow(int bound)
     if (bound <= 1)
         return 0;
     return std::uniform_int_distribution<int>(0, bound - 1)(m_random);
+}
+
+LocalTime DesktopSystemServices::LocalNow()
+{
+    return SystemLocalTime();
 }
 
 } // namespace gemrow

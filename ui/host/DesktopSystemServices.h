@@ -1,4 +1,5 @@
-// The system services of a real run: a monotonic clock in days, the run's one random generator and real sleeps.
+// The system services of a real run: a monotonic clock in days, the wall clock, the run's one random generator and
+// real sleeps.
 #pragma once
 
 #include "SystemServices.h"
@@ -16,6 +17,8 @@ public:
     int RandomBelow(int bound) override;
     // Seeds the generator from the clock: the one seeding of a run.
     void Randomize() override;
+    // The system's local time and its offset from UTC.
+    LocalTime LocalNow() override;
 
 private:
     std::mt19937 m_random;

@@ -5,6 +5,7 @@ class TFormAbout;
 class TFormPass;
 class TFormResult;
 class TFormSetup;
+class TFormStats;
 class TFormTop10;
 
 namespace gemrow {
@@ -20,6 +21,8 @@ public:
     virtual TFormSetup& Setup() = 0;
     virtual TFormTop10& Top10() = 0;
     virtual TFormResult& Result() = 0;
+    // Made when it is first opened: the game reads nothing of the history before.
+    virtual TFormStats& Stats() = 0;
 };
 
 } // namespace gemrow

@@ -13,6 +13,7 @@
 #include "TFormAbout.h"
 #include "TFormResult.h"
 #include "TFormSetup.h"
+#include "TFormStats.h"
 #include "TFormTop10.h"
 #include "TQelTimer.h"
 #include "TurnNarrator.h"
@@ -214,6 +215,7 @@ void TFormMain::CreateMenu()
     m_ui.MenuHelp = bar->addMenu(QString());
     m_ui.MenuHelp->setObjectName(QStringLiteral("MenuHelp"));
     m_ui.MenuTop10 = item(m_ui.MenuHelp, "MenuTop10", {}, true, &TFormMain::MenuTop10Click);
+    m_ui.MenuStats = item(m_ui.MenuHelp, "MenuStats", Qt::Key_F9, true, &TFormMain::MenuStatsClick);
     m_ui.MenuHelp->addSeparator()->setObjectName(QStringLiteral("MenuHelpDelimiter"));
     m_ui.MenuViewHelp = item(m_ui.MenuHelp, "MenuViewHelp", Qt::Key_F1, true, &TFormMain::MenuViewHelpClick);
     m_ui.MenuAbout = item(m_ui.MenuHelp, "MenuAbout", {}, true, &TFormMain::MenuAboutClick);
@@ -242,6 +244,7 @@ void TFormMain::RetranslateUi()
     m_ui.MenuSetup->setText(tr("Настройки"));
     m_ui.MenuHelp->setTitle(tr("?", "the help menu"));
     m_ui.MenuTop10->setText(tr("Рекорды"));
+    m_ui.MenuStats->setText(tr("Статистика"));
     m_ui.MenuViewHelp->setText(tr("Помощь"));
     m_ui.MenuAbout->setText(tr("О программе"));
 
@@ -286,9 +289,9 @@ void TFormMain::NewGame()
     m_engine.NewGame();
 }
 
-void TFormMain::EndGame()
+void TFormMain::EndGame(GameEnding ending)
 {
-    m_engine.EndGame();
+    m_engine.EndGame(ending);
 }
 
 void TFormMain::MenuNewClick()
@@ -304,7 +307,7 @@ void TFormMain::GameTimerTimer()
 {
     m_narrator->Begin(TurnNarrator::Command::ClockTick);
     if (m_clock.Tick())
-        EndGame();
+        EndGame(GameEnding::DayOver);
     m_narrator->Finish(TurnKind::Nothing);
 }
 
@@ -324,7 +327,7 @@ void TFormMain::MenuLoadClick()
 void TFormMain::MenuEndClick()
 {
     m_narrator->Begin(TurnNarrator::Command::EndCommand);
-    EndGame();
+    EndGame(GameEnding::EndCommand);
     m_narrator->Finish(TurnKind::Nothing);
 }
 
@@ -353,6 +356,11 @@ void TFormMain::MenuSetupClick()
 void TFormMain::MenuTop10Click()
 {
     m_dialogs.Top10().exec();
+}
+
+void TFormMain::MenuStatsClick()
+{
+    m_dialogs.Stats().exec();
 }
 
 void TFormMain::MenuAboutClick()

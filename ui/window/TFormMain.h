@@ -56,6 +56,7 @@ public:
         QAction* MenuSetup = nullptr;
         QMenu* MenuHelp = nullptr;
         QAction* MenuTop10 = nullptr;
+        QAction* MenuStats = nullptr;
         QAction* MenuViewHelp = nullptr;
         QAction* MenuAbout = nullptr;
     };
@@ -70,7 +71,7 @@ public:
     gemrow::GameZoom& zoom() { return m_zoom; }
 
     void NewGame();
-    void EndGame();
+    void EndGame(gemrow::GameEnding ending = gemrow::GameEnding::BoardFull);
 
     // WindowServices.
     void RepaintGameField() override;
@@ -92,6 +93,7 @@ public slots:
     void MenuExitClick();
     void MenuSetupClick();
     void MenuTop10Click();
+    void MenuStatsClick();
     void MenuViewHelpClick();
     void MenuAboutClick();
     void GameTimerTimer();

@@ -66,6 +66,14 @@ QStringList TextsOf(QWidget* window)
             for (int i = 0; i < list->count(); ++i)
                 texts << list->itemText(i);
         }
+        if (auto* view = qobject_cast<QTableView*>(widget); view && !qobject_cast<QTableWidget*>(widget)) {
+            const QAbstractItemModel* model = view->model();
+            for (int col = 0; col < model->columnCount(); ++col) {
+                texts << model->headerData(col, Qt::Horizontal).toString();
+                for (int row = 0; row < std::min(model->rowCount(), 50); ++row)
+                    texts << model->data(model->index(row, col)).toString();
+            }
+        }
         if (auto* table = qobject_cast<QTableWidget*>(widget)) {
             for (int col = 0; col < table->columnCount(); ++col) {
                 texts << table->horizontalHeaderItem(col)->text();
@@ -163,6 +171,10 @@ QStringList TestLanguages::Shown(const QString& window)
         help.ShowTopic(HelpFileIn(kHelpFile, LanguageInUse()), QStringLiteral("Content"));
         return TextsOf(&help);
     }
+    if (window == QLatin1String("statistics")) {
+        f->ExpectDialogs(f->dialogs + QStringList{QStringLiteral("TFormStats")});
+        return TextsOfModal([this] { f->ui().MenuStats->trigger(); });
+    }
     GameDialog* dialog = window == QLatin1String("setup")    ? static_cast<GameDialog*>(FormSetup)
                          : window == QLatin1String("top10")  ? static_cast<GameDialog*>(FormTop10)
                          : window == QLatin1String("result") ? static_cast<GameDialog*>(FormResult)
@@ -179,7 +191,8 @@ void TestLanguages::windowsSpeakTheLanguage_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("russian"); // some of what the window says in Russian, word for word
     QTest::newRow("main window and menus") << "main"
-        << QStringList{"Gemrow", "Игра", "Новая", "Отменить ход", "Настройки", "Рекорды", "О программе", "Ваш счет:",
+        << QStringList{"Gemrow", "Игра", "Новая", "Отменить ход", "Настройки", "Рекорды", "Статистика", "О программе",
+                       "Ваш счет:",
                        "Следующие три:", "Рекорд:", "Игровое поле", "Инкогнито - 0:01:01"};
     QTest::newRow("setup") << "setup"
         << QStringList{"Настройки Gemrow", "Имя игрока:", "Инкогнито", " Язык ", "Как на рабочем столе", "Русский",
@@ -193,6 +206,8 @@ void TestLanguages::windowsSpeakTheLanguage_data()
     QTest::newRow("message box") << "message box"
         << QStringList{"Gemrow - Предупреждение", "Имя игрока во время игры редактировать нельзя!"};
     QTest::newRow("help") << "help" << QStringList{"Gemrow - Помощь", "Помощь", "Содержание"};
+    QTest::newRow("statistics") << "statistics"
+        << QStringList{"Статистика Gemrow", "Игрок:", "Инкогнито", "Все игроки", "Сыграно игр: 0.", "Дата", "Очистить"};
 }
 
 void TestLanguages::windowsSpeakTheLanguage()

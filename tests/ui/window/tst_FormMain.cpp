@@ -136,7 +136,7 @@ void TestFormMain::menuInOrderWithShortcutsAndStartStates()
     QCOMPARE(MenuText(f->ui().MenuGame->actions()),
              QStringLiteral("Новая[F2] | Загрузить[Ctrl+L] | Сохранить[Ctrl+S](off) | Закончить[Ctrl+E](off) | "
                             "Пауза[F12](off) | Отменить ход[Ctrl+Z](off) | - | Выход"));
-    QCOMPARE(MenuText(f->ui().MenuHelp->actions()), QStringLiteral("Рекорды | - | Помощь[F1] | О программе"));
+    QCOMPARE(MenuText(f->ui().MenuHelp->actions()), QStringLiteral("Рекорды | Статистика[F9] | - | Помощь[F1] | О программе"));
 }
 
 void TestFormMain::firstNewGameShowsSetupFirst()
