@@ -113,13 +113,14 @@ private:
 
 namespace {
 
+// No taller than the main window, so that it fits the screen at every zoom step the main window does.
 constexpr int kWidth = 520;
-constexpr int kHeight = 560;
+constexpr int kHeight = 438;
 // The figures in two columns of title and value: the left column's four, then the right column's three.
 constexpr int kFigures = 7;
 constexpr int kFigureRows = 4;
-constexpr int kFigureTop = 36;
-constexpr int kFigureRowHeight = 18;
+constexpr int kFigureTop = 34;
+constexpr int kFigureRowHeight = 16;
 
 QLabel* Label(QWidget* parent, const char* name, QRect place)
 {
@@ -167,21 +168,21 @@ void TFormStats::CreateControls()
 
     ChartScores = new gemrow::ScoreChart(gemrow::ScoreChart::Kind::Timeline, this);
     ChartScores->setObjectName(QStringLiteral("ChartScores"));
-    ChartScores->setGeometry(8, 112, 504, 150);
+    ChartScores->setGeometry(8, 102, 504, 120);
     ChartHistogram = new gemrow::ScoreChart(gemrow::ScoreChart::Kind::Histogram, this);
     ChartHistogram->setObjectName(QStringLiteral("ChartHistogram"));
-    ChartHistogram->setGeometry(8, 268, 504, 96);
+    ChartHistogram->setGeometry(8, 226, 504, 64);
     // Reached by Tab, so that a screen reader reads what stands for each picture.
     for (gemrow::ScoreChart* chart : {ChartScores, ChartHistogram})
         chart->setFocusPolicy(Qt::TabFocus);
 
-    LabelTrend = Label(this, "LabelTrend", {8, 368, 504, 16});
-    LabelSkipped = Label(this, "LabelSkipped", {8, 386, 504, 16});
+    LabelTrend = Label(this, "LabelTrend", {8, 292, 504, 16});
+    LabelSkipped = Label(this, "LabelSkipped", {8, 308, 504, 16});
 
     m_table = new gemrow::HistoryTableModel(this);
     TableGames = new QTableView(this);
     TableGames->setObjectName(QStringLiteral("TableGames"));
-    TableGames->setGeometry(8, 404, 504, 118);
+    TableGames->setGeometry(8, 326, 504, 76);
     TableGames->setModel(m_table);
     TableGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TableGames->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -197,11 +198,11 @@ void TFormStats::CreateControls()
 
     ButtonClear = new QPushButton(this);
     ButtonClear->setObjectName(QStringLiteral("ButtonClear"));
-    ButtonClear->setGeometry(8, 528, 75, 25);
+    ButtonClear->setGeometry(8, 406, 75, 25);
     connect(ButtonClear, &QPushButton::clicked, this, &TFormStats::ButtonClearClick);
     ButtonOk = new QPushButton(this);
     ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
-    ButtonOk->setGeometry(437, 528, 75, 25);
+    ButtonOk->setGeometry(437, 406, 75, 25);
     ButtonOk->setDefault(true);
     connect(ButtonOk, &QPushButton::clicked, this, &TFormStats::ButtonOkClick);
 
