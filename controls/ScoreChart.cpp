@@ -143,6 +143,11 @@ void ScoreChart::paintEvent(QPaintEvent*)
     const Colours colours = ColoursNow();
     QPainter painter(this);
     painter.fillRect(rect(), colours.background);
+    // Reached by Tab: the keyboard's player sees where the focus is.
+    if (hasFocus()) {
+        painter.setPen(QPen(colours.text, 1, Qt::DotLine));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF plot = PlotArea();
 

@@ -292,8 +292,13 @@ void TFormStats::ShowPlayer()
         games.empty() ? QStringLiteral("-") : decimal(figures.pointsPerMinute),
         QString::number(figures.lastSevenDays),
     };
-    for (int i = 0; i < kFigures; ++i)
+    QStringList figuresSaid;
+    for (int i = 0; i < kFigures; ++i) {
         m_figureValues[static_cast<std::size_t>(i)]->setText(values[i]);
+        figuresSaid << m_figureTitles[static_cast<std::size_t>(i)]->text() + QLatin1Char(' ') + values[i];
+    }
+    // A screen reader gives the figures with the picture's sentence, as the picture takes the focus.
+    ChartScores->setAccessibleDescription(figuresSaid.join(QStringLiteral(", ")));
 
     std::vector<gemrow::ChartGame> chartGames;
     chartGames.reserve(games.size());
