@@ -107,6 +107,14 @@ STEPS = [
     ("close the result", ["Return"], [r"Рекорды Gemrow"], None),
 ]
 
+# After the game: its history, one game, as the statistics window reads.
+HISTORY_STEPS = [
+    ("open the statistics", ["F9"], [r"Статистика Gemrow"]),
+    ("to the score picture: its sentence", ["Tab"], [r"Сыграно игр: 1\."]),
+    ("past the histogram to the table of games", ["Tab", "Tab"], [r"Игры", r"Закончена"]),
+    ("close it", ["Escape"], [r"Gemrow"]),
+]
+
 
 def orca_interpreter():
     """The Python that Debian's Orca is installed for, from its launcher's first line."""
@@ -281,6 +289,16 @@ def play(build, maker, home):
         log.mark()
         send(["Escape"])
         wait_for("the hall of fame to close", lambda: shown_window("Рекорды Gemrow") is None)
+
+        # The statistics of the one game kept: the picture's sentence, then the table with the game in it.
+        for what, keys, patterns in HISTORY_STEPS:
+            log.mark()
+            send(keys)
+            found, _ = hear(log, patterns, what)
+            print(f"--- {what} [{' '.join(keys)}]")
+            for line in found:
+                print(f"    {line}")
+        wait_for("the statistics to close", lambda: shown_window("Статистика Gemrow") is None)
         status = close_and_wait(display, window, game)
         if status != 0:
             raise Failure(f"the game ended with status {status}")
