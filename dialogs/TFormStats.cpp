@@ -320,6 +320,10 @@ void TFormStats::ShowPlayer()
     LabelSkipped->setText(skipped > 0 ? tr("Пропущено повреждённых строк файла: %1").arg(skipped) : QString());
     LabelSkipped->setVisible(skipped > 0);
     m_table->SetGames(games);
+    // The newest game is where the table's keyboard starts, and what a screen reader reads as the table takes the
+    // focus.
+    if (!games.empty())
+        TableGames->setCurrentIndex(m_table->index(0, 0));
     // Another version's file is left as it is.
     ButtonClear->setEnabled(!games.empty() && m_history.kind == gemrow::HistoryFileKind::Ours);
 }

@@ -111,7 +111,8 @@ STEPS = [
 HISTORY_STEPS = [
     ("open the statistics", ["F9"], [r"Статистика Gemrow"]),
     ("to the score picture: its sentence", ["Tab"], [r"Сыграно игр: 1\."]),
-    ("past the histogram to the table of games", ["Tab", "Tab"], [r"Игры", r"Закончена"]),
+    ("past the histogram to the table of games", ["Tab", "Tab"], [r"Игры", r"table with 1 row"]),
+    ("along the newest game to how it ended", ["Right", "Right", "Right", "Right", "Right"], [r"Закончена"]),
     ("close it", ["Escape"], [r"Gemrow"]),
 ]
 
