@@ -3,6 +3,7 @@ pixels back, press keys and click through XTest, ask it to close; the processes 
 what the PulseAudio null sink of tools/with-null-audio.sh plays. Plain ctypes over libX11 and libXtst, and
 parec, so it needs nothing beyond Debian's libx11-6, libxtst6 and pulseaudio-utils.
 """
+import contextlib
 import ctypes
 import functools
 import os
@@ -11,6 +12,7 @@ import shutil
 import signal
 import struct
 import subprocess
+import tempfile
 import threading
 import time
 import zlib
@@ -570,3 +572,45 @@ def portable_copy(build, folder, settings):
     with open(os.path.join(folder, "gemrow.ini"), "wb") as f:
         f.write(settings)
     return os.path.join(folder, "gemrow")
+
+
+@contextlib.contextmanager
+def running_game(build, settings, environment):
+    """A portable copy of the built game with these settings, in a folder of its own, started on an X server of its
+    own with os.environ changed by environment (a value of None unsets the variable); yields the display, the
+    process, its main window and that window's geometry, and the folder. Everything is stopped and the folder
+    removed afterwards; a SessionError raised inside carries what the program said on its way out."""
+    server, name = start_x_server()
+    folder = tempfile.mkdtemp(prefix="gemrow-game-")
+    errors = open(os.path.join(folder, "stderr.txt"), "w+b")
+    process = None
+    display = None
+    try:
+        program = portable_copy(build, folder, settings)
+        env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb")
+        env.pop("WAYLAND_DISPLAY", None)
+        for variable, value in environment.items():
+            if value is None:
+                env.pop(variable, None)
+            else:
+                env[variable] = value
+        if env.get("ASAN_OPTIONS"):  # as in exit-with-sound.py: Qt's X11 keyboard set-up
+            env["ASAN_OPTIONS"] += ":strict_string_checks=0"
+        process = subprocess.Popen([program], cwd=folder, env=env, stdin=subprocess.DEVNULL, stdout=errors,
+                                   stderr=errors, start_new_session=True)
+        display = Display(name)
+        window, geometry = wait_for("the main window", lambda: display.find("Gemrow")[0] and display.find("Gemrow"),
+                                    20.0)
+        yield display, process, window, geometry, folder
+    except SessionError as error:
+        errors.seek(0)
+        said = errors.read().decode("utf-8", "replace").strip()
+        raise SessionError(str(error) + (f"\nthe program said:\n{said}" if said else "")) from None
+    finally:
+        if display is not None:
+            display.close()
+        if process is not None:
+            stop(process)
+        errors.close()
+        stop(server)
+        shutil.rmtree(folder, ignore_errors=True)

@@ -1,4 +1,4 @@
-// The statistics dialog over a long history: 10,000 games of three players read from the file, made into the
+// The statistics dialog over a long history, in the window benchmarks' program: 10,000 games of three players read from the file, made into the
 // figures, the pictures and the table of the current player, and painted offscreen, as the window does each time
 // it opens.
 #include "HistoryFile.h"
@@ -72,14 +72,3 @@ void BM_StatisticsOpenAndPaint(benchmark::State& state)
 BENCHMARK(BM_StatisticsOpenAndPaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -51,6 +51,16 @@ protected:
     std::optional<MessageLog> messages;
 };
 
+// The dialog's control of that name and kind; a test asking for one the dialog lacks stops there.
+template <class Widget>
+Widget* ControlOf(const QWidget& dialog, const char* name)
+{
+    auto* widget = dialog.findChild<Widget*>(QLatin1String(name));
+    if (!widget)
+        qFatal("no control %s", name);
+    return widget;
+}
+
 // Closes dialog with result as soon as it is on screen, running whileShown first; looks again on each
 // turn of the event loop, and gives up after `turns` so that a dialog that never opens cannot hang a test.
 inline void CloseWhenShown(QDialog& dialog, int result = QDialog::Accepted, std::function<void()> whileShown = {},

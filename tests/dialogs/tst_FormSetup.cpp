@@ -57,10 +57,7 @@ private:
         template <class Widget>
         Widget* Child(const char* name)
         {
-            auto* widget = dialog->findChild<Widget*>(QLatin1String(name));
-            if (!widget)
-                qFatal("no control %s", name);
-            return widget;
+            return test::ControlOf<Widget>(*dialog, name);
         }
 
         GameState state;

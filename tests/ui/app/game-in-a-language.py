@@ -9,15 +9,12 @@ it, the save, open and password dialogs each found by its title in that language
 Usage: game-in-a-language.py BUILD_DIR LANG_VALUE LANGUAGE_CODE
 """
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools"))
-from xsession import (FACE, Display, SessionError, board_cell_centre, close_and_wait,  # noqa: E402
-                      portable_copy, start_game, start_x_server, stop, wait_for)
+from xsession import (FACE, Display, SessionError, board_cell_centre, close_and_wait, running_game,  # noqa: E402
+                      start_game, wait_for)
 
 TITLES = {
     "ru": {"setup": "Настройки Gemrow", "password": "Запрос пароля", "save": "Сохраните игру в файл",
@@ -31,29 +28,10 @@ PASSWORD = "pw"
 RECORD_SIZE = 394
 
 
-class Failure(Exception):
-    pass
-
-
-def run(build, lang, code):
+def play(build, lang, code):
     titles = TITLES[code]
-    server, name = start_x_server()
-    folder = tempfile.mkdtemp(prefix="gemrow-language-")
-    errors = open(os.path.join(folder, "stderr.txt"), "w+b")
-    process = None
-    display = None
-    try:
-        program = portable_copy(build, folder, SETTINGS)
-        environment = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", LANG=lang)
-        for variable in ("WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES"):
-            environment.pop(variable, None)
-        if environment.get("ASAN_OPTIONS"):  # as in exit-with-sound.py: Qt's X11 keyboard set-up
-            environment["ASAN_OPTIONS"] += ":strict_string_checks=0"
-        process = subprocess.Popen([program], cwd=folder, env=environment, stdin=subprocess.DEVNULL, stdout=errors,
-                                   stderr=errors, start_new_session=True)
-        display = Display(name)
-        window, geometry = wait_for("the main window", lambda: display.find("Gemrow")[0] and display.find("Gemrow"),
-                                    20.0)
+    environment = {"LANG": lang, "LANGUAGE": None, "LC_ALL": None, "LC_MESSAGES": None}
+    with running_game(build, SETTINGS, environment) as (display, process, window, geometry, folder):
         ball = start_game(display, process, window, geometry, setup_title=titles["setup"])
 
         # A turn: the ball selected, then moved to a free cell.
@@ -62,27 +40,23 @@ def run(build, lang, code):
         free = next(((col, row) for row in range(9) for col in range(9)
                      if picture.at(*board_cell_centre(geometry, col, row)) == FACE), None)
         if free is None:
-            raise Failure("no free cell on the board")
+            raise SessionError("no free cell on the board")
         x, y = board_cell_centre(geometry, *free)
         # Past the double-click time: a second click so soon would be a double click, which selects nothing.
         time.sleep(0.6)
         display.click(geometry.x + x, geometry.y + y)
         wait_for("the ball to arrive", lambda: display.grab(geometry).at(x, y) != FACE)
 
-        def dialog(title):
+        def answer(title, text):
             def shown():
                 if process.poll() is not None:
-                    raise Failure(f"the game ended (status {process.returncode})")
-                return display.find(title)[0] and display.find(title)
-            found, _ = wait_for(f'the dialog "{title}"', shown)
-            display.focus(found, f'the dialog "{title}"')
-            return found
-
-        def answer(title, text):
-            found = dialog(title)
+                    raise SessionError(f"the game ended (status {process.returncode})")
+                return display.find(title)[0]
+            dialog = wait_for(f'the dialog "{title}"', shown)
+            display.focus(dialog, f'the dialog "{title}"')
             display.type(text)
             display.key(Display.KEY_RETURN)
-            wait_for(f'the dialog "{title}" to close', lambda: display.geometry(found) is None)
+            wait_for(f'the dialog "{title}" to close', lambda: display.geometry(dialog) is None)
 
         display.focus(window, "the game's window")
         display.chord(Display.KEY_CONTROL, ord("s"))
@@ -97,30 +71,18 @@ def run(build, lang, code):
         answer(titles["password"], PASSWORD)
         # A load that failed says so in an error box; the game then shows none.
         if display.find(titles["error"])[0]:
-            raise Failure(f'the load ended in "{titles["error"]}"')
+            raise SessionError(f'the load ended in "{titles["error"]}"')
 
         status = close_and_wait(display, window, process)
         if status != 0:
-            raise Failure(f"the program ended with status {status}")
-    except (SessionError, Failure) as error:
-        errors.seek(0)
-        said = errors.read().decode("utf-8", "replace").strip()
-        raise Failure(str(error) + (f"\nthe program said:\n{said}" if said else "")) from None
-    finally:
-        if display is not None:
-            display.close()
-        if process is not None:
-            stop(process)
-        errors.close()
-        stop(server)
-        shutil.rmtree(folder, ignore_errors=True)
+            raise SessionError(f"the program ended with status {status}")
 
 
 def main():
     build, lang, code = sys.argv[1:4]
     try:
-        run(build, lang, code)
-    except Failure as failure:
+        play(build, lang, code)
+    except SessionError as failure:
         print(f"game-in-a-language ({lang}): {failure}")
         return 1
     print(f"game-in-a-language: with LANG={lang} the game played, saved and loaded in {code}")
