@@ -12,15 +12,11 @@ again. For each name:
 Usage: names-save-load.py BUILD_DIR
 """
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools"))
-from xsession import (Display, SessionError, close_and_wait, portable_copy, start_game,  # noqa: E402
-                      start_x_server, stop, wait_for)
+from xsession import Display, SessionError, close_and_wait, running_game, start_game, wait_for  # noqa: E402
 
 # Each name with "&" beside the same name without it; the first is the settings file's.
 NAMES = [("A&B", "AB"), ("&&", ""), ("&", ""), ("Ира&", "Ира")]
@@ -31,7 +27,7 @@ PROMPT_ROWS = (8, 31)  # the prompt's line in the password dialog, above its ent
 SETTLED = 0.1  # seconds a prompt's line shows unchanged before it is taken as drawn, where there is none to await
 
 
-class Failure(Exception):
+class Failure(SessionError):
     pass
 
 
@@ -154,23 +150,8 @@ def extent(line):
 
 
 def run(build):
-    server, name = start_x_server()
-    folder = tempfile.mkdtemp(prefix="gemrow-names-")
-    errors = open(os.path.join(folder, "stderr.txt"), "w+b")
-    process = None
-    display = None
-    try:
-        program = portable_copy(build, folder, settings(NAMES[0][0]))
-        environment = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
-        environment.pop("LANGUAGE", None)  # the C locale's Russian, whatever language list the desktop has
-        environment.pop("WAYLAND_DISPLAY", None)
-        if environment.get("ASAN_OPTIONS"):  # as in exit-with-sound.py: Qt's X11 keyboard set-up
-            environment["ASAN_OPTIONS"] += ":strict_string_checks=0"
-        process = subprocess.Popen([program], cwd=folder, env=environment, stdin=subprocess.DEVNULL, stdout=errors,
-                                   stderr=errors, start_new_session=True)
-        display = Display(name)
-        window, geometry = wait_for("the main window", lambda: display.find("Gemrow")[0] and display.find("Gemrow"),
-                                    20.0)
+    with running_game(build, settings(NAMES[0][0]), {"LC_ALL": "C.UTF-8", "LANGUAGE": None}) as (
+            display, process, window, geometry, folder):
         start_game(display, process, window, geometry)
         game = Game(display, process, window, folder)
 
@@ -208,24 +189,12 @@ def run(build):
         status = close_and_wait(display, window, process)
         if status != 0:
             raise Failure(f"the program ended with status {status}")
-    except (SessionError, Failure) as error:
-        errors.seek(0)
-        said = errors.read().decode("utf-8", "replace").strip()
-        raise Failure(str(error) + (f"\nthe program said:\n{said}" if said else "")) from None
-    finally:
-        if display is not None:
-            display.close()
-        if process is not None:
-            stop(process)
-        errors.close()
-        stop(server)
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 def main():
     try:
         run(sys.argv[1])
-    except Failure as failure:
+    except SessionError as failure:
         print(f"names-save-load: {failure}")
         return 1
     shown = dict.fromkeys(n for pair in NAMES for n in pair)
