@@ -290,6 +290,8 @@ def play(build, maker, home):
         log.mark()
         send(["Escape"])
         wait_for("the hall of fame to close", lambda: shown_window("Рекорды Gemrow") is None)
+        # The result dialog goes after the hall of fame; the keys are the main window's only then.
+        wait_for("the result to close", lambda: shown_window("Результат") is None)
 
         # The statistics of the one game kept: the picture's sentence, then the table with the game in it.
         for what, keys, patterns in HISTORY_STEPS:
