@@ -186,6 +186,13 @@ def shown_window(title):
     return int(found[0]) if found else None
 
 
+def active_window():
+    """The id of the window that has the focus, or None."""
+    found = subprocess.run(["xdotool", "getactivewindow"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                           text=True, timeout=10).stdout.strip()
+    return int(found) if found.isdigit() else None
+
+
 def send(keys):
     for key in keys:
         if key.startswith("type:"):
@@ -290,8 +297,12 @@ def play(build, maker, home):
         log.mark()
         send(["Escape"])
         wait_for("the hall of fame to close", lambda: shown_window("Рекорды Gemrow") is None)
-        # The result dialog goes after the hall of fame; the keys are the main window's only then.
+        # The result dialog goes after the hall of fame; the keys are the main window's only then, once the window
+        # manager has given it back the focus.
         wait_for("the result to close", lambda: shown_window("Результат") is None)
+        subprocess.run(["xdotool", "windowactivate", "--sync", str(window)], stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=10)
+        wait_for("the game's window to take the focus", lambda: active_window() == window)
 
         # The statistics of the one game kept: the picture's sentence, then the table with the game in it.
         for what, keys, patterns in HISTORY_STEPS:
