@@ -80,11 +80,7 @@ gemrow::HistoryGame TFormResult::HistoryRecord(const gemrow::GameResult& result)
     game.moves = m_state.Tally.Moves;
     game.lines = m_state.Tally.Lines;
     game.lineBalls = m_state.Tally.LineBalls;
-    switch (m_state.Ending) {
-    case gemrow::GameEnding::BoardFull: game.end = gemrow::GameEndKind::Full; break;
-    case gemrow::GameEnding::EndCommand: game.end = gemrow::GameEndKind::Ended; break;
-    case gemrow::GameEnding::DayOver: game.end = gemrow::GameEndKind::Day; break;
-    }
+    game.end = m_state.Ending;
     return game;
 }
 

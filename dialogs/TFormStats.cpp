@@ -96,12 +96,12 @@ public:
 private:
     static constexpr int kColumns = 6;
 
-    static QString EndName(GameEndKind end)
+    static QString EndName(GameEnding end)
     {
         switch (end) {
-        case GameEndKind::Full: return TFormStats::tr("Поле заполнено");
-        case GameEndKind::Ended: return TFormStats::tr("Закончена");
-        case GameEndKind::Day: return TFormStats::tr("Сутки игры");
+        case GameEnding::BoardFull: return TFormStats::tr("Поле заполнено");
+        case GameEnding::EndCommand: return TFormStats::tr("Закончена");
+        case GameEnding::DayOver: return TFormStats::tr("Сутки игры");
         }
         return {};
     }

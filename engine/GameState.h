@@ -1,6 +1,7 @@
 // The one game state of a run, by owner: the game and its turn, the player's settings, the hall of fame, the clock.
 #pragma once
 
+#include "GameEnding.h"
 #include "ShortString.h"
 #include "SoundCue.h"
 #include "Zoom.h"
@@ -47,10 +48,6 @@ struct CellPos {
 };
 
 enum class Status : std::int32_t { Idle = 0, Playing = 1, Paused = 2, Over = 3 };
-
-// How a game came to its end: no room on the board for the next balls, the player's end command, or a whole day of
-// play.
-enum class GameEnding { BoardFull, EndCommand, DayOver };
 
 // The board, the announcement and the counters at one moment: what an undo takes back, a saved game keeps and a
 // spoken turn compares. The members carry the game state's names for the same things.

@@ -2,6 +2,7 @@
 #include "FolderLock.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <thread>
@@ -45,6 +46,14 @@ FolderLock::~FolderLock()
     // Closing the only descriptor lets the lock go.
     if (m_fd >= 0)
         ::close(m_fd);
+}
+
+FolderLock LockFileFolder(const QString& path, MissingFolders folders, std::chrono::milliseconds patience)
+{
+    const QString folder = path.isEmpty() ? QString() : QFileInfo(path).path();
+    if (folders == MissingFolders::Make && !folder.isEmpty())
+        MakeFolders(folder);
+    return FolderLock(folder, patience);
 }
 
 } // namespace gemrow

@@ -1,6 +1,8 @@
 // An advisory lock on a folder, taken by every copy of the game around its writes of a file in that folder.
 #pragma once
 
+#include "AtomicFile.h"
+
 #include <QString>
 
 #include <chrono>
@@ -27,5 +29,9 @@ public:
 private:
     int m_fd = -1; // open, and locked, only while held
 };
+
+// The lock on the folder of the file at path, that folder made first where folders are to be made (an installed
+// copy's may not be there before its first write). A path with no folder gets a lock that is not held.
+FolderLock LockFileFolder(const QString& path, MissingFolders folders, std::chrono::milliseconds patience);
 
 } // namespace gemrow

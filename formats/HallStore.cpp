@@ -4,18 +4,12 @@
 #include "HallFile.h"
 #include "HallTable.h"
 
-#include <QFileInfo>
-
 namespace gemrow {
 
 bool StoreHallOfFame(HallState& state, const QString& path, MissingFolders folders,
                      std::chrono::milliseconds patience)
 {
-    const QString folder = path.isEmpty() ? QString() : QFileInfo(path).path();
-    // An installed copy's folder may not be there before its first write, and the lock is taken on it.
-    if (folders == MissingFolders::Make && !folder.isEmpty())
-        MakeFolders(folder);
-    const FolderLock lock(folder, patience);
+    const FolderLock lock = LockFileFolder(path, folders, patience);
 
     if (!state.HallUnwritten.empty()) {
         const HallFileContent stored = ReadHallFile(path);

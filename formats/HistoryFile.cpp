@@ -33,11 +33,6 @@ private:
     int m_fd;
 };
 
-QString FolderOf(const QString& path)
-{
-    return path.isEmpty() ? QString() : QFileInfo(path).path();
-}
-
 bool ReadAt(int fd, char* into, std::size_t size, off_t at)
 {
     while (size > 0) {
@@ -158,31 +153,22 @@ HistoryWrite AppendToHistory(const QString& path, const HistoryGame& game, Missi
 {
     if (path.isEmpty() || !IsValidLocalTime(game.ended))
         return HistoryWrite::Failed;
-    const QString folder = FolderOf(path);
-    // An installed copy's folder may not be there before its first game, and the lock is taken on it.
-    if (folders == MissingFolders::Make && !MakeFolders(folder))
-        return HistoryWrite::Failed;
-    const FolderLock lock(folder, patience);
+    // Where the folder could not be made, the append finds no file to open and fails.
+    const FolderLock lock = LockFileFolder(path, folders, patience);
     return AppendLine(path, HistoryLine(game));
 }
 
 bool RewriteHistory(const QString& path, const std::vector<HistoryGame>& games, MissingFolders folders,
                     std::chrono::milliseconds patience)
 {
-    const QString folder = FolderOf(path);
-    if (folders == MissingFolders::Make && !folder.isEmpty())
-        MakeFolders(folder);
-    const FolderLock lock(folder, patience);
+    const FolderLock lock = LockFileFolder(path, folders, patience);
     return WriteGames(path, games, folders);
 }
 
 bool RemovePlayerFromHistory(const QString& path, std::string_view player, MissingFolders folders,
                              std::chrono::milliseconds patience)
 {
-    const QString folder = FolderOf(path);
-    if (folders == MissingFolders::Make && !folder.isEmpty())
-        MakeFolders(folder);
-    const FolderLock lock(folder, patience);
+    const FolderLock lock = LockFileFolder(path, folders, patience);
     const HistoryFileContent stored = ReadHistoryFile(path);
     if (stored.readFailed || stored.content.kind == HistoryFileKind::OtherVersion)
         return false;

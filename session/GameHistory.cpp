@@ -179,19 +179,19 @@ std::int32_t RoundedMean(std::int64_t sum, std::int64_t count)
 
 } // namespace
 
-std::string_view EndKindWord(GameEndKind kind)
+std::string_view EndKindWord(GameEnding kind)
 {
     switch (kind) {
-    case GameEndKind::Full: return "full";
-    case GameEndKind::Ended: return "ended";
-    case GameEndKind::Day: return "day";
+    case GameEnding::BoardFull: return "full";
+    case GameEnding::EndCommand: return "ended";
+    case GameEnding::DayOver: return "day";
     }
     return "full";
 }
 
-std::optional<GameEndKind> EndKindOfWord(std::string_view word)
+std::optional<GameEnding> EndKindOfWord(std::string_view word)
 {
-    for (const GameEndKind kind : {GameEndKind::Full, GameEndKind::Ended, GameEndKind::Day})
+    for (const GameEnding kind : {GameEnding::BoardFull, GameEnding::EndCommand, GameEnding::DayOver})
         if (word == EndKindWord(kind))
             return kind;
     return std::nullopt;

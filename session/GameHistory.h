@@ -16,6 +16,7 @@
 // Every number is a non-negative decimal integer without sign or blanks, within its field's type.
 #pragma once
 
+#include "GameEnding.h"
 #include "LocalTime.h"
 
 #include <cstddef>
@@ -36,10 +37,9 @@ inline constexpr std::size_t kHistoryLineLimit = 1000;
 // from the game's files is at most 20 characters of code page 1251, 60 bytes in UTF-8.
 inline constexpr std::size_t kHistoryNameLimit = 256;
 
-enum class GameEndKind { Full, Ended, Day };
-
-std::string_view EndKindWord(GameEndKind kind);
-std::optional<GameEndKind> EndKindOfWord(std::string_view word);
+// A game's end as the file writes it: "full", "ended" or "day".
+std::string_view EndKindWord(GameEnding kind);
+std::optional<GameEnding> EndKindOfWord(std::string_view word);
 
 // A moment as the player's clock showed it, with the offset from UTC in effect then (+180 for +03:00).
 // Years 0000 to 9999, real days of the month (29 February in leap years only), hours 0 to 23, seconds 0 to 59
@@ -66,7 +66,7 @@ struct HistoryGame {
     std::int32_t moves = 0;
     std::int32_t lines = 0;
     std::int32_t lineBalls = 0;
-    GameEndKind end = GameEndKind::Full;
+    GameEnding end = GameEnding::BoardFull;
 
     friend bool operator==(const HistoryGame&, const HistoryGame&) = default;
 };

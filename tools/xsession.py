@@ -574,6 +574,18 @@ def portable_copy(build, folder, settings):
     return os.path.join(folder, "gemrow")
 
 
+def focused_dialog(display, process, title):
+    """The game's dialog titled title, once it shows, with the keyboard's focus given to it; fails at once should
+    the game end meanwhile."""
+    def shown():
+        if process.poll() is not None:
+            raise SessionError(f"the game ended (status {process.returncode})")
+        return display.find(title)[0]
+    dialog = wait_for(f'the dialog "{title}"', shown)
+    display.focus(dialog, f'the dialog "{title}"')
+    return dialog
+
+
 @contextlib.contextmanager
 def running_game(build, settings, environment):
     """A portable copy of the built game with these settings, in a folder of its own, started on an X server of its

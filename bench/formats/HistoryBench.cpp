@@ -19,7 +19,7 @@ std::vector<HistoryGame> Games()
     for (int i = 0; i < kGames; ++i)
         games.push_back({LocalTime{2026, 1 + i % 12, 1 + i % 28, i % 24, i % 60, (i * 7) % 60, 180},
                          players[i % 3], (i * 37) % 2000, 60 + i % 3000, 20 + i % 400, i % 30, (i % 30) * 5,
-                         static_cast<GameEndKind>(i % 3)});
+                         static_cast<GameEnding>(i % 3)});
     return games;
 }
 

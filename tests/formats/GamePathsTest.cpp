@@ -215,7 +215,7 @@ TEST_F(GamePathsTest, TheFirstWritesMakeThePlayersFoldersAndASecondStartReadsThe
     std::array<THallEntry, kHallSlotsWithNewcomer> table;
     table.fill(THallEntry{PlayerNameText::FromBytes("Installed"), 25, 0.01});
     ASSERT_TRUE(WriteHallFile(paths.hallOfFame.path, table, paths.hallOfFame.folders));
-    const HistoryGame game{LocalTime{2026, 12, 17, 21, 5, 9, 180}, "Installed", 25, 60, 9, 1, 5, GameEndKind::Full};
+    const HistoryGame game{LocalTime{2026, 12, 17, 21, 5, 9, 180}, "Installed", 25, 60, 9, 1, 5, GameEnding::BoardFull};
     ASSERT_EQ(AppendToHistory(paths.history.path, game, paths.history.folders), HistoryWrite::Written);
 
     // Every folder made is the player's alone, as the XDG base directories ask.

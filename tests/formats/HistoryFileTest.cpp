@@ -26,7 +26,7 @@ constexpr LocalTime kEnded{2026, 12, 17, 21, 5, 9, 180};
 
 HistoryGame Game(std::int32_t score, std::string player = "Иван")
 {
-    return {kEnded, std::move(player), score, 754, 61, 5, 27, GameEndKind::Full};
+    return {kEnded, std::move(player), score, 754, 61, 5, 27, GameEnding::BoardFull};
 }
 
 QByteArray Bytes(std::string_view text)
@@ -74,7 +74,7 @@ TEST_F(HistoryFileTest, AppendsTheGamesLineAfterWhatIsThere)
 
 TEST_F(HistoryFileTest, ReadsBackWhatWasAppended)
 {
-    const HistoryGame games[] = {Game(120), Game(0, "Ann"), {kEnded, "", 7, 0, 0, 0, 0, GameEndKind::Day}};
+    const HistoryGame games[] = {Game(120), Game(0, "Ann"), {kEnded, "", 7, 0, 0, 0, 0, GameEnding::DayOver}};
     for (const HistoryGame& game : games)
         ASSERT_EQ(AppendToHistory(Path(), game), HistoryWrite::Written);
     const HistoryFileContent read = ReadHistoryFile(Path());

@@ -86,7 +86,7 @@ void TestOneInput(QByteArrayView bytes)
     FUZZ_CHECK(!read.readFailed);
     FUZZ_CHECK(read.content.games == content.games && read.content.skipped == content.skipped);
 
-    const HistoryGame game{LocalTime{2026, 12, 17, 21, 5, 9, 180}, "Иван", 120, 754, 61, 5, 27, GameEndKind::Full};
+    const HistoryGame game{LocalTime{2026, 12, 17, 21, 5, 9, 180}, "Иван", 120, 754, 61, 5, 27, GameEnding::BoardFull};
     const HistoryWrite written = AppendToHistory(path, game);
     const QByteArray after = ReadFile(path);
     if (content.kind == HistoryFileKind::OtherVersion) {

@@ -345,7 +345,7 @@ void HistorySeeds()
         QFile::remove(path);
         const char* const players[] = {"Иван", "Ann", "", "Абвгдеёжзийклмнопрст"};
         const int offsets[] = {180, -330, 0, 840, -840};
-        const GameEndKind ends[] = {GameEndKind::Full, GameEndKind::Ended, GameEndKind::Day};
+        const GameEnding ends[] = {GameEnding::BoardFull, GameEnding::EndCommand, GameEnding::DayOver};
         for (int i = 0; i < games; ++i) {
             const HistoryGame game{LocalTime{2026, 12, 1 + i % 28, i % 24, i % 60, (i * 7) % 60, offsets[i % 5]},
                                    players[i % 4], 40 + (i * 37) % 90, 60 + i * 13, 20 + i, i % 7, (i % 7) * 5,

@@ -18,7 +18,7 @@ constexpr std::string_view kGoodLine = "2026-12-17T21:05:09+03:00\tИван\t120
 HistoryGame Game(std::int32_t score, std::int64_t playSeconds = 60, LocalTime ended = kEnded,
                  std::string player = "Иван")
 {
-    return {ended, std::move(player), score, playSeconds, 30, 2, 10, GameEndKind::Ended};
+    return {ended, std::move(player), score, playSeconds, 30, 2, 10, GameEnding::EndCommand};
 }
 
 std::vector<HistoryGame> Scores(std::initializer_list<std::int32_t> scores)
@@ -148,23 +148,23 @@ TEST(HistoryLineTest, WritesTheEightFieldsInOrder)
         const char* line;
     };
     const Case cases[] = {
-        {"a full board", {kEnded, "Иван", 120, 754, 61, 5, 27, GameEndKind::Full},
+        {"a full board", {kEnded, "Иван", 120, 754, 61, 5, 27, GameEnding::BoardFull},
          "2026-12-17T21:05:09+03:00\tИван\t120\t754\t61\t5\t27\tfull\n"},
         {"the end command, an offset west of UTC",
-         {LocalTime{2027, 1, 2, 3, 4, 5, -330}, "Ann", 0, 0, 0, 0, 0, GameEndKind::Ended},
+         {LocalTime{2027, 1, 2, 3, 4, 5, -330}, "Ann", 0, 0, 0, 0, 0, GameEnding::EndCommand},
          "2027-01-02T03:04:05-05:30\tAnn\t0\t0\t0\t0\t0\tended\n"},
         {"the day's limit, the largest figures",
-         {kEnded, "", 2147483647, 9223372036854775807, 2147483647, 2147483647, 2147483647, GameEndKind::Day},
+         {kEnded, "", 2147483647, 9223372036854775807, 2147483647, 2147483647, 2147483647, GameEnding::DayOver},
          "2026-12-17T21:05:09+03:00\t\t2147483647\t9223372036854775807\t2147483647\t2147483647\t2147483647\tday\n"},
         {"tabs and line ends in the name",
-         {kEnded, "a\tb\rc\nd\r\n", 1, 2, 3, 4, 5, GameEndKind::Full},
+         {kEnded, "a\tb\rc\nd\r\n", 1, 2, 3, 4, 5, GameEnding::BoardFull},
          "2026-12-17T21:05:09+03:00\ta b c d  \t1\t2\t3\t4\t5\tfull\n"},
         {"bytes that are no UTF-8",
-         {kEnded, "A\xC0\xAF\xED\xA0\x80" "B\xD0", 1, 2, 3, 4, 5, GameEndKind::Full},
+         {kEnded, "A\xC0\xAF\xED\xA0\x80" "B\xD0", 1, 2, 3, 4, 5, GameEnding::BoardFull},
          "2026-12-17T21:05:09+03:00\tA\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
          "B\xEF\xBF\xBD\t1\t2\t3\t4\t5\tfull\n"},
         {"negative figures",
-         {kEnded, "X", -1, -60, -3, -4, -5, GameEndKind::Full},
+         {kEnded, "X", -1, -60, -3, -4, -5, GameEnding::BoardFull},
          "2026-12-17T21:05:09+03:00\tX\t0\t0\t0\t0\t0\tfull\n"},
     };
     for (const Case& c : cases) {
@@ -192,7 +192,7 @@ TEST(HistoryLineTest, EveryGameWrittenReadsBackAsItWas)
         Game(0, 0),
         Game(120, 754, LocalTime{2024, 2, 29, 23, 59, 59, -840}, "Абвгдеёжзийклмнопрст"),
         Game(2147483647, 9223372036854775807, LocalTime{9999, 12, 31, 23, 59, 59, 840}, std::string("\0\x01\xC2\x98", 4)),
-        {LocalTime{0, 1, 1, 0, 0, 0, 0}, "€ №", 7, 8, 9, 10, 11, GameEndKind::Day},
+        {LocalTime{0, 1, 1, 0, 0, 0, 0}, "€ №", 7, 8, 9, 10, 11, GameEnding::DayOver},
     };
     std::string file(kHistoryHeader);
     for (const HistoryGame& game : games)
@@ -204,7 +204,7 @@ TEST(HistoryLineTest, EveryGameWrittenReadsBackAsItWas)
 
 TEST(HistoryReadTest, KeepsGoodLinesAndCountsDamagedOnes)
 {
-    const HistoryGame good{kEnded, "Иван", 120, 754, 61, 5, 27, GameEndKind::Full};
+    const HistoryGame good{kEnded, "Иван", 120, 754, 61, 5, 27, GameEnding::BoardFull};
     const std::string line(kGoodLine);
     const auto field = [&](int index, std::string_view value) {
         std::string changed;

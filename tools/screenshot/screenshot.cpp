@@ -84,7 +84,7 @@ bool WriteSampleHistory(const QString& path)
         game.lines = game.score / 6 + 1;
         game.lineBalls = game.lines * 5 + game.score % 3;
         game.moves = game.lines * 4 + 30 + std::uniform_int_distribution<int>(0, 20)(random);
-        game.end = i % 9 == 4 ? GameEndKind::Ended : GameEndKind::Full;
+        game.end = i % 9 == 4 ? GameEnding::EndCommand : GameEnding::BoardFull;
         const std::string line = HistoryLine(game);
         text.append(line.data(), static_cast<qsizetype>(line.size()));
     }

@@ -13,8 +13,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools"))
-from xsession import (FACE, Display, SessionError, board_cell_centre, close_and_wait, running_game,  # noqa: E402
-                      start_game, wait_for)
+from xsession import (FACE, Display, SessionError, board_cell_centre, close_and_wait, focused_dialog,  # noqa: E402
+                      running_game, start_game, wait_for)
 
 TITLES = {
     "ru": {"setup": "Настройки Gemrow", "password": "Запрос пароля", "save": "Сохраните игру в файл",
@@ -48,12 +48,7 @@ def play(build, lang, code):
         wait_for("the ball to arrive", lambda: display.grab(geometry).at(x, y) != FACE)
 
         def answer(title, text):
-            def shown():
-                if process.poll() is not None:
-                    raise SessionError(f"the game ended (status {process.returncode})")
-                return display.find(title)[0]
-            dialog = wait_for(f'the dialog "{title}"', shown)
-            display.focus(dialog, f'the dialog "{title}"')
+            dialog = focused_dialog(display, process, title)
             display.type(text)
             display.key(Display.KEY_RETURN)
             wait_for(f'the dialog "{title}" to close', lambda: display.geometry(dialog) is None)

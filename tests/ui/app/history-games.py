@@ -13,7 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools"))
-from xsession import Display, SessionError, close_and_wait, running_game, start_game, wait_for  # noqa: E402
+from xsession import (Display, SessionError, close_and_wait, focused_dialog, running_game, start_game,  # noqa: E402
+                      wait_for)
 
 SETTINGS = ("[Player]\r\nName=Ира\r\n[Next]\r\nShowNext=1\r\n[Sound]\r\nDelete=0\r\nSelect=0\r\nMove=0\r\nStop=0\r\n"
             "Result=0\r\n").encode("cp1251")
@@ -25,12 +26,7 @@ def play(build):
     with running_game(build, SETTINGS, environment) as (display, process, window, geometry, folder):
         def escape(title):
             """Escape on the dialog once it shows; the dialog, to await its closing."""
-            def shown():
-                if process.poll() is not None:
-                    raise SessionError(f"the game ended (status {process.returncode})")
-                return display.find(title)[0]
-            dialog = wait_for(f'the dialog "{title}"', shown)
-            display.focus(dialog, f'the dialog "{title}"')
+            dialog = focused_dialog(display, process, title)
             display.key(Display.KEY_ESCAPE)
             return dialog
 
